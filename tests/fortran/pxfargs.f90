@@ -12,6 +12,7 @@ program pxfargs
   end interface
   character(len=40) :: word
   character(len=6) :: short
+  character(len=4096) :: path
   integer(4) :: ilen, ierror
 
   call check(ipxfargc() == 3, 'argument count')
@@ -26,8 +27,8 @@ program pxfargs
   call check(ierror == 129, 'cut word reports ETRUNC')
   call check(ilen == 22 .and. short == 'a-rath', 'cut word keeps its full length')
 
-  call pxfgetarg(0, word, ilen, ierror)
-  call check(ierror == 0 .and. ilen > 0 .and. index(word, 'pxfargs') > 0, 'program name')
+  call pxfgetarg(0, path, ilen, ierror)
+  call check(ierror == 0 .and. ilen > 0 .and. index(path, 'pxfargs') > 0, 'program name')
 
   ilen = 99
   call pxfgetarg(4, word, ilen, ierror)
