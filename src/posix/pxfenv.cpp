@@ -6,11 +6,10 @@
 
 #include "common/fortran.h"
 #include "common/platform.h"
+#include "posix/pxf_internal.h"
 #include "posix/pxf_result_text.h"
 
 namespace {
-
-constexpr fint4 kEtrunc = 129;
 
 // White space as the C locale's isspace sees it, whatever the locale.
 bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -58,8 +57,8 @@ KAVMOR_EXPORT void pxfgetenv_(const char *name, const fint4 *lenname, char *valu
     errno = 0;
     *ierror = 0;
   } else {
-    errno = kEtrunc;
-    *ierror = kEtrunc;
+    errno = kavmor::pxf::ETRUNC;
+    *ierror = kavmor::pxf::ETRUNC;
   }
 }
 
@@ -138,7 +137,7 @@ KAVMOR_EXPORT void pxfgetarg_(const fint4 *m, char *value, fint4 *ilen, fint4 *i
     return;
   }
   *ilen = len;
-  *ierror = len > value_len ? kEtrunc : 0;
+  *ierror = len > value_len ? kavmor::pxf::ETRUNC : 0;
 }
 
 KAVMOR_EXPORT fint4 ipxfargc_(void) { return for_nargs() - 1; }

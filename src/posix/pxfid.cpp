@@ -4,11 +4,8 @@
 #include <unistd.h>
 
 #include "common/fortran.h"
+#include "posix/pxf_internal.h"
 #include "posix/pxf_result_text.h"
-
-namespace {
-constexpr fint4 kEtrunc = 129;
-}
 
 KAVMOR_EXPORT void pxfgetuid_(fint4 *iuid, fint4 *ierror) {
   *iuid = static_cast<fint4>(getuid());
@@ -77,7 +74,7 @@ KAVMOR_EXPORT void pxfgetlogin_(char *name, fint4 *ilen, fint4 *ierror, fchar_le
     errno = 0;
     *ierror = 0;
   } else {
-    errno = kEtrunc;
-    *ierror = kEtrunc;
+    errno = kavmor::pxf::ETRUNC;
+    *ierror = kavmor::pxf::ETRUNC;
   }
 }

@@ -2,16 +2,19 @@
 // configurable system values and two small integer and string utilities.
 #include <errno.h>
 #include <stdio.h>
+#include <sys/times.h>
+#include <sys/utsname.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "common/cstr.h"
 #include "common/fortran.h"
+#include "posix/pxf_internal.h"
 #include "posix/pxf_result_text.h"
 
-namespace {
-constexpr fint4 kEtrunc = 129;
+using namespace kavmor::pxf;
 
+namespace {
 // ctermid and ttyname cut with ERANGE and leave errno alone when the name fits.
 void store_terminal_name(char *name, fchar_len name_len, fint4 *ilen, fint4 *ierror,
                          const char *text) {
@@ -19,7 +22,7 @@ void store_terminal_name(char *name, fchar_len name_len, fint4 *ilen, fint4 *ier
     *ierror = 0;
   } else {
     errno = ERANGE;
-    *ierror = kEtrunc;
+    *ierror = ETRUNC;
   }
 }
 }  // namespace
@@ -95,4 +98,35 @@ KAVMOR_EXPORT void pxfucompare_(const fint4 *i1, const fint4 *i2, fint4 *icmpr, 
   uint32_t d = a - b;
   if (static_cast<int32_t>(d) < 0) d = 0u - d;
   *idiff = static_cast<fint4>(d);
+}
+
+KAVMOR_EXPORT void pxfuname_(const fint4 *jutsname, fint4 *ierror) {
+  UtsnameRecord *rec = nullptr;
+  if ((*ierror = resolve(*jutsname, &rec)) != 0) return;
+  struct utsname u;
+  if (uname(&u) != 0) {
+    *ierror = errno;
+    return;
+  }
+  store_fixed(rec->sysname, kUtsField, u.sysname);
+  store_fixed(rec->nodename, kUtsField, u.nodename);
+  store_fixed(rec->release, kUtsField, u.release);
+  store_fixed(rec->version, kUtsField, u.version);
+  store_fixed(rec->machine, kUtsField, u.machine);
+}
+
+KAVMOR_EXPORT void pxftimes_(const fint4 *jtms, fint4 *itime, fint4 *ierror) {
+  TmsRecord *rec = nullptr;
+  if ((*ierror = resolve(*jtms, &rec)) != 0) return;
+  struct tms t;
+  const clock_t elapsed = times(&t);
+  if (elapsed == static_cast<clock_t>(-1)) {
+    *ierror = errno;
+    return;
+  }
+  rec->tms_utime = t.tms_utime;
+  rec->tms_stime = t.tms_stime;
+  rec->tms_cutime = t.tms_cutime;
+  rec->tms_cstime = t.tms_cstime;
+  *itime = static_cast<fint4>(elapsed);
 }
