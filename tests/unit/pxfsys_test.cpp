@@ -5,6 +5,9 @@
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <sys/times.h>
+#include <sys/utsname.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -175,4 +178,85 @@ TEST(PxfSys, UcompareIsUnsignedWithWrappingDifference) {
     EXPECT_EQ(cmp, c.cmp) << c.a << " vs " << c.b;
     EXPECT_EQ(diff, c.diff) << c.a << " vs " << c.b;
   }
+}
+
+namespace {
+
+fint4 create(const char *type) {
+  fint4 handle = 0, ierror = -99;
+  pxfstructcreate_(type, &handle, &ierror, static_cast<fchar_len>(strlen(type)));
+  EXPECT_EQ(ierror, 0) << type;
+  return handle;
+}
+
+std::string str_field(fint4 handle, const char *name) {
+  FChar value(80);
+  fint4 len = -99, ierror = -99;
+  pxfstrget_(&handle, name, value.data(), &len, &ierror, static_cast<fchar_len>(strlen(name)),
+             value.len());
+  EXPECT_EQ(ierror, 0) << name;
+  return value.str().substr(0, len > 0 ? static_cast<size_t>(len) : 0);
+}
+
+fint8 int8_field(fint4 handle, const char *name) {
+  fint8 value = -99;
+  fint4 ierror = -99;
+  pxfint8get_(&handle, name, &value, &ierror, static_cast<fchar_len>(strlen(name)));
+  EXPECT_EQ(ierror, 0) << name;
+  return value;
+}
+
+}  // namespace
+
+TEST(PxfSys, UnameFillsItsRecord) {
+  struct utsname u;
+  ASSERT_EQ(uname(&u), 0);
+  const fint4 rec = create("utsname");
+  fint4 ierror = -99;
+  pxfuname_(&rec, &ierror);
+  EXPECT_EQ(ierror, 0);
+  EXPECT_EQ(str_field(rec, "sysname"), u.sysname);
+  EXPECT_EQ(str_field(rec, "nodename"), std::string(u.nodename).substr(0, 64));
+  EXPECT_EQ(str_field(rec, "release"), u.release);
+  EXPECT_EQ(str_field(rec, "version"), std::string(u.version).substr(0, 64));
+  EXPECT_EQ(str_field(rec, "machine"), u.machine);
+}
+
+TEST(PxfSys, TimesFillsItsRecord) {
+  const fint4 rec = create("tms");
+  fint4 elapsed = -99, ierror = -99;
+  struct tms before;
+  const clock_t start = times(&before);
+  pxftimes_(&rec, &elapsed, &ierror);
+  EXPECT_EQ(ierror, 0);
+  EXPECT_GE(elapsed, static_cast<fint4>(start));
+  EXPECT_GE(int8_field(rec, "tms_utime") + int8_field(rec, "tms_stime"),
+            static_cast<fint8>(before.tms_utime + before.tms_stime));
+  EXPECT_GE(int8_field(rec, "tms_cutime"), 0);
+  EXPECT_GE(int8_field(rec, "tms_cstime"), 0);
+}
+
+TEST(PxfSys, UnameAndTimesCheckTheirHandle) {
+  const fint4 uts = create("utsname"), tms = create("tms");
+  struct Case {
+    fint4 handle;
+    fint4 ierror;
+  } uname_cases[] = {{0, 127}, {3000, 127}, {tms, EINVAL}},
+    times_cases[] = {{0, 127}, {3000, 127}, {uts, EINVAL}};
+  for (const Case &c : uname_cases) {
+    fint4 ierror = -99;
+    errno = 0;
+    pxfuname_(&c.handle, &ierror);
+    EXPECT_EQ(ierror, c.ierror);
+    EXPECT_EQ(errno, EINVAL);
+  }
+  for (const Case &c : times_cases) {
+    fint4 ierror = -99, elapsed = -99;
+    errno = 0;
+    pxftimes_(&c.handle, &elapsed, &ierror);
+    EXPECT_EQ(ierror, c.ierror);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(elapsed, -99);
+  }
+  EXPECT_EQ(str_field(uts, "sysname"), "");
 }
