@@ -144,9 +144,14 @@ TEST(PxfSignal, SetRoutinesCheckTheirHandle) {
     EXPECT_EQ(is, -99);
     pxfsigpending_(&c.handle, &ierror);
     EXPECT_EQ(ierror, c.ierror);
-    // sigsuspend reports every unusable handle as ENOHANDLE.
-    pxfsigsuspend_(&c.handle, &ierror);
-    EXPECT_EQ(ierror, 127);
+    // sigsuspend reports every unusable handle as ENOHANDLE; a child with an
+    // alarm keeps a wrongly made suspension from hanging the test.
+    kvtest::expect_in_child([&] {
+      alarm(5);
+      fint4 e = -99;
+      pxfsigsuspend_(&c.handle, &e);
+      EXPECT_EQ(e, 127);
+    });
   }
   pxfstructfree_(&stat_rec, &ierror);
 }
@@ -204,6 +209,7 @@ TEST(PxfSignal, MaskPendingAndRestore) {
 
 TEST(PxfSignal, SuspendReturnsAfterTheHandler) {
   kvtest::expect_in_child([] {
+    alarm(5);  // ends the child if the suspension never returns
     EXPECT_EQ(action(SIGUSR1, action_record(procedure_handle(fortran_handler)), 0), 0);
     sigset_t block;
     sigemptyset(&block);
