@@ -27,13 +27,17 @@ FortranHandler fortran_signal_handlers[kSignalSlots];
 ForeignHandler fortran_old_handlers[kSignalSlots];
 
 // The system-level handler of every signal whose action names a Fortran
-// procedure.  Runs in signal context: no allocation, locks or stdio.
+// procedure.  Runs in signal context: no allocation, locks or stdio.  errno
+// is kept for the interrupted code (a handler calling PXF routines changes it,
+// and pxfsigsuspend_ reads it after the handler has run).
 extern "C" KAVMOR_HIDDEN void posixlib_signal_handler(int sig, siginfo_t *info, void *context) {
   if (sig < 1 || sig >= kSignalSlots) return;
   FortranHandler p = __atomic_load_n(&fortran_signal_handlers[sig], __ATOMIC_ACQUIRE);
   if (p == nullptr) return;
+  const int saved_errno = errno;
   fint4 number = sig;
   p(&number, info, context);
+  errno = saved_errno;
 }
 
 // Stands, as a Fortran procedure, for a handler that other code installed.
@@ -60,10 +64,6 @@ void edit_set(const fint4 *jsigset, const fint4 *isigno, fint4 *ierror) {
   sigset_t *set = nullptr;
   if ((*ierror = set_of(*jsigset, &set)) != 0) return;
   *ierror = op(set, *isigno) == 0 ? 0 : errno;
-}
-
-void store_handler(FortranHandler *slot, FortranHandler p) {
-  __atomic_store_n(slot, p, __ATOMIC_RELEASE);
 }
 
 }  // namespace
@@ -220,6 +220,7 @@ KAVMOR_EXPORT void pxfsigaction_(const fint4 *isig, const fint4 *jsigact, const 
       }
     }
   }
-  if (procedure != nullptr) store_handler(&fortran_signal_handlers[s], procedure);
+  if (procedure != nullptr)
+    __atomic_store_n(&fortran_signal_handlers[s], procedure, __ATOMIC_RELEASE);
   *ierror = result;
 }

@@ -75,6 +75,12 @@ void fortran_handler(fint4 *sig) {
 
 void other_fortran_handler(fint4 *sig) { g_seen = 1000 + *sig; }
 
+// A handler that, like one calling PXF routines, changes errno.
+void errno_clobbering_handler(fint4 *sig) {
+  g_seen = *sig;
+  errno = 0;
+}
+
 volatile sig_atomic_t g_foreign_sig = -1;
 volatile sig_atomic_t g_foreign_code = -1;
 
@@ -228,6 +234,12 @@ TEST(PxfSignal, SuspendReturnsAfterTheHandler) {
     sigset_t now;
     sigprocmask(SIG_SETMASK, nullptr, &now);
     EXPECT_EQ(sigismember(&now, SIGUSR1), 1) << "the mask is back after the suspension";
+
+    // The interrupted call's errno survives a handler that changes its own.
+    EXPECT_EQ(action(SIGUSR1, action_record(procedure_handle(errno_clobbering_handler)), 0), 0);
+    raise(SIGUSR1);
+    pxfsigsuspend_(&empty, &ierror);
+    EXPECT_EQ(ierror, EINTR);
   });
 }
 
