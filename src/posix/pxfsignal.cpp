@@ -28,8 +28,8 @@ ForeignHandler fortran_old_handlers[kSignalSlots];
 
 // The system-level handler of every signal whose action names a Fortran
 // procedure.  Runs in signal context: no allocation, locks or stdio.  errno
-// is kept for the interrupted code (a handler calling PXF routines changes it,
-// and pxfsigsuspend_ reads it after the handler has run).
+// is kept for the interrupted code, which may be about to read it: a handler
+// that calls PXF routines changes it.
 extern "C" KAVMOR_HIDDEN void posixlib_signal_handler(int sig, siginfo_t *info, void *context) {
   if (sig < 1 || sig >= kSignalSlots) return;
   FortranHandler p = __atomic_load_n(&fortran_signal_handlers[sig], __ATOMIC_ACQUIRE);

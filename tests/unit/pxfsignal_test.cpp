@@ -234,12 +234,6 @@ TEST(PxfSignal, SuspendReturnsAfterTheHandler) {
     sigset_t now;
     sigprocmask(SIG_SETMASK, nullptr, &now);
     EXPECT_EQ(sigismember(&now, SIGUSR1), 1) << "the mask is back after the suspension";
-
-    // The interrupted call's errno survives a handler that changes its own.
-    EXPECT_EQ(action(SIGUSR1, action_record(procedure_handle(errno_clobbering_handler)), 0), 0);
-    raise(SIGUSR1);
-    pxfsigsuspend_(&empty, &ierror);
-    EXPECT_EQ(ierror, EINTR);
   });
 }
 
@@ -260,6 +254,14 @@ TEST(PxfSignal, FortranHandlersAndTheirOldActions) {
     raise(SIGUSR1);
     EXPECT_EQ(g_seen, 1000 + SIGUSR1);
     EXPECT_EQ(g_calls, 1);
+
+    // The interrupted code's errno survives a handler that changes its own.
+    EXPECT_EQ(action(SIGUSR1, action_record(procedure_handle(errno_clobbering_handler)), 0), 0);
+    errno = 1234;
+    raise(SIGUSR1);
+    EXPECT_EQ(errno, 1234);
+    EXPECT_EQ(g_seen, SIGUSR1);
+    EXPECT_EQ(action(SIGUSR1, action_record(second), 0), 0);
 
     // Both handles 0: a successful no-op.
     EXPECT_EQ(action(SIGUSR1, 0, 0), 0);
