@@ -20,8 +20,9 @@ static char *run_command(const char *program, const char *arguments, fchar_len p
   kavmor::CStr prog(program, program_len);
   if (!prog) return nullptr;
   const size_t p = strlen(prog.get());
-  const size_t a =
-      arguments != nullptr ? static_cast<size_t>(kavmor::trimmed_length(arguments, arguments_len)) : 0;
+  const size_t a = arguments != nullptr
+                       ? static_cast<size_t>(kavmor::trimmed_length(arguments, arguments_len))
+                       : 0;
   if (a > SIZE_MAX - p - 4) return nullptr;
   char *command = static_cast<char *>(malloc(p + a + 4));
   if (command == nullptr) return nullptr;
