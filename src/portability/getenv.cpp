@@ -7,16 +7,23 @@
 extern char **environ;
 
 // The name ends at the first blank, not at the last non-blank: "A B" looks up A.
+// Short names are copied on the stack; only long ones need the heap.
 KAVMOR_EXPORT void getenv_(const char *name, char *value, fchar_len name_len, fchar_len value_len) {
   const size_t n = name_len > 0 ? static_cast<size_t>(name_len) : 0;
-  char *buf = static_cast<char *>(calloc(n + 1, 1));
+  char small[256];
+  char *buf = n < sizeof small ? small : static_cast<char *>(malloc(n + 1));
   if (buf == nullptr) {
     kavmor::blank_fill(value, value_len);
     return;
   }
-  for (size_t i = 0; i < n && name[i] != ' '; ++i) buf[i] = name[i];
+  size_t k = 0;
+  while (k < n && name[k] != ' ') {
+    buf[k] = name[k];
+    ++k;
+  }
+  buf[k] = '\0';
   const char *text = getenv(buf);
-  free(buf);
+  if (buf != small) free(buf);
   if (text == nullptr) {
     kavmor::blank_fill(value, value_len);
     return;

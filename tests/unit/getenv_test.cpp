@@ -59,6 +59,7 @@ TEST(Getenv, NameEndsAtTheFirstBlankAndValueIsCutOrPadded) {
         {"KAVMOR_TEST_UNSET", 4, "    "},
         {" KAVMOR_TEST_VAR", 4, "    "},  // a leading blank leaves an empty name
         {"", 4, "    "},
+        {"KAVMOR_TEST_VAR" + std::string(300, ' '), 6, "abcde "},  // a long name buffer
     };
     for (const Case &c : cases) {
       kvtest::clear_error_state();
