@@ -88,6 +88,12 @@ program unitio
   call check(fgetc(42, c) == 0 .and. c == 'b', 'stream byte')
   call check(getposi8(42) == 2_8, 'stream getposi8')
   call check(fgetc(42, c) == 0 .and. c == 'c' .and. fgetc(42, c) == -1, 'stream end of file')
+  ! Past 2**31 only the INTEGER(8) forms can say where the unit is; the
+  ! INTEGER(4) ones report EOVERFLOW (75) rather than a wrapped number.
+  call check(fseeki8(42, 3000000000_8, 0) == 0, 'fseeki8 beyond 2**31')
+  call check(ftelli8(42) == 3000000000_8 .and. getposi8(42) == 3000000000_8, 'ftelli8 beyond 2**31')
+  call check(ftell(42) == -75 .and. ierrno() == 75, 'ftell beyond 2**31')
+  call check(getpos(42) == -75, 'getpos beyond 2**31')
   close (42, status='delete')
 
   ! A unit that is not connected.
