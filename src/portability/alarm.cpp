@@ -11,7 +11,8 @@
 #include "common/fortran.h"
 
 // Bound weakly so that a process without thread creation is detected.
-#pragma weak pthread_create
+extern "C" int pthread_create(pthread_t *, const pthread_attr_t *, void *(*)(void *),
+                              void *) __THROWNL __attribute__((weak));
 
 namespace {
 
