@@ -44,6 +44,20 @@ fint4 seconds_left(uint64_t now) {
   return left < 2 ? 1 : static_cast<fint4>(left);
 }
 
+// fork() copies neither the alarm thread nor, as with alarm(2), a pending
+// alarm: the child starts idle and makes its own thread when it arms.  The
+// lock is held across fork() so the child's copy of the state is whole.
+void before_fork() { pthread_mutex_lock(&mutx); }
+void after_fork_in_parent() { pthread_mutex_unlock(&mutx); }
+void after_fork_in_child() {
+  countdown = -1;
+  thread_started = false;
+  hThrtead = pthread_t();
+  pthread_cond_init(&condw_freeze, nullptr);
+  pthread_cond_init(&condw_run, nullptr);
+  pthread_mutex_unlock(&mutx);
+}
+
 }  // namespace
 
 // The alarm thread: waits for an alarm to be armed, waits it out, and calls
@@ -94,6 +108,9 @@ KAVMOR_EXPORT fint4 alarm_(const fint4 *seconds, kavmor_alarm_proc procedure) {
   } else if (&pthread_create == nullptr) {
     _zelqo_lib_err(1008);
   } else if (pthread_create(&hThrtead, nullptr, alarm_callback, nullptr) == 0) {
+    static bool fork_handlers;
+    if (!fork_handlers)
+      fork_handlers = pthread_atfork(before_fork, after_fork_in_parent, after_fork_in_child) == 0;
     thread_started = true;
   } else {
     // Without a thread the alarm could never fire, and would block every

@@ -106,3 +106,27 @@ TEST(Alarm, ProcedureRunsOnTheAlarmThreadAndMayRearm) {
   EXPECT_GE(second.a - first.a, 900);
   EXPECT_LT(second.a - first.a, 1600);
 }
+
+TEST(Alarm, ForkedChildStartsIdleAndGetsItsOwnThread) {
+  const kvsig::Outcome out = kvsig::run([] {
+    arm(10, nothing);  // pending in this process only
+    const kvsig::Outcome child = kvsig::run([] {
+      g_start = now();
+      g_main_thread = pthread_self();
+      kvsig::note(kResult, arm(1, rearm_once));
+      while (g_calls < 1 && now() - g_start < 3.0) usleep(10000);
+    });
+    kvsig::note(kResult, child.exited(0));
+    for (const Note &n : child.notes) kvsig::note(n.a, n.b);
+    kvsig::note(kResult, arm(0, nothing));  // still armed here
+  });
+  ASSERT_TRUE(out.exited(0));
+  ASSERT_EQ(out.notes.size(), 5u) << ::testing::PrintToString(out.notes);
+  EXPECT_EQ(out.notes[0], (Note{kResult, 1}));  // the grandchild exited 0
+  EXPECT_EQ(out.notes[1], (Note{kResult, 0}));  // and could arm
+  EXPECT_GE(out.notes[2].a, 900);               // its alarm fired on time
+  EXPECT_LT(out.notes[2].a, 1600);
+  EXPECT_EQ(out.notes[4].a, kResult);  // about a second of ten gone
+  EXPECT_GE(out.notes[4].b, 8);
+  EXPECT_LE(out.notes[4].b, 9);
+}
