@@ -1,6 +1,5 @@
 // alarm_: calls a Fortran procedure once after a number of seconds, from the
 // library's one alarm thread.  No signal is involved.
-#include <errno.h>
 #include <pthread.h>
 #include <stdint.h>
 #include <sys/time.h>
