@@ -182,9 +182,10 @@ TEST(Timers, ProcessorTimeOnOneProcessor) {
     EXPECT_GE(total, 0.05f);
     EXPECT_GE(e[1], 0.0f);
     EXPECT_TRUE(whole_ticks(e[0]) && whole_ticks(e[1])) << e[0] << ' ' << e[1];
+    // The first call measures from the start of the process (a tick may pass).
     EXPECT_NEAR(dtime_(d), total, 0.03f);
-    EXPECT_EQ(d[0], e[0]);
-    EXPECT_EQ(d[1], e[1]);
+    EXPECT_NEAR(d[0], e[0], 0.011f);
+    EXPECT_NEAR(d[1], e[1], 0.011f);
     burn(0.1);
     freal8 d8[2];
     EXPECT_NEAR(dtimer8_(d8), 0.1, 0.05);
