@@ -12,11 +12,6 @@ namespace {
 flogical set_clock(struct tm *t, bool clear_errno) {
   const time_t value = mktime(t);
   if (clear_errno) errno = 0;
-  if (value == static_cast<time_t>(-1)) {
-    // Not a time the clock can take; never hand -1 to the system.
-    kavmor::fail_errno(EINVAL);
-    return 0;
-  }
   const struct timespec ts = {value, 0};
   if (clock_settime(CLOCK_REALTIME, &ts) != 0) {
     kavmor::record_status(errno);
