@@ -23,15 +23,16 @@ void append(char *out, size_t &len, const char *text, size_t n) {
 
 void append(char *out, size_t &len, const char *text) { append(out, len, text, strlen(text)); }
 
-// out = working directory + "/" + path.  Without a working directory the
-// name stays relative rather than becoming a made-up absolute one.
+// out = working directory + "/" + path (one "/" only after the root).
+// Without a working directory the name stays relative rather than
+// becoming a made-up absolute one.
 void join_cwd(const char *path, char *out) {
   char cwd[kResolvedMax];
   size_t len = 0;
   out[0] = '\0';
   if (getcwd(cwd, sizeof cwd) != nullptr) {
     append(out, len, cwd);
-    append(out, len, "/", 1);
+    if (len != 1) append(out, len, "/", 1);
   }
   append(out, len, path);
 }
