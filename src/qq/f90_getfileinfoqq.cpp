@@ -4,7 +4,6 @@
 #include <errno.h>
 #include <pthread.h>
 #include <stdint.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -172,9 +171,14 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
     if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
 
     kavmor::store_text(reinterpret_cast<char *>(record + L::kName), 255, entry->d_name);
+    // directory + "/" + name, assembled by hand: a formatted print costs as
+    // much as the stat itself.
     char path[kPatternLimit + 1 + 256];
-    snprintf(path, sizeof path, "%.*s/%s", static_cast<int>(strlen(directory)), directory,
-             entry->d_name);
+    const size_t dir_len = strlen(directory);
+    const size_t name_len = strlen(entry->d_name);
+    memcpy(path, directory, dir_len);
+    path[dir_len] = '/';
+    memcpy(path + dir_len + 1, entry->d_name, name_len + 1);
     struct stat st;
     if (stat(path, &st) != 0) return finish(handle, dir, kFailed);
     put32(record, 0, st.st_ctime);
