@@ -99,6 +99,7 @@ TEST_F(PathNames, RelativeNamesInAChild) {
     if (chdir("/") != 0) return 91;
     if (resolve("kv-nosuch/x") != "/kv-nosuch/x") return 4;
     if (resolve("../kv-nosuch") != "/kv-nosuch") return 5;
+    if (resolve("../kv-nosuch/x") != "/kv-nosuch/x") return 6;  // no "//" after the root
     return 0;
   });
   EXPECT_EQ(code, 0);
