@@ -15,8 +15,6 @@ lib="$prefix/lib"
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 extra=""
 # A sanitizer build's libraries need the sanitizer run-time in the program.
-# grep reads all of nm's output: with -q it could stop early, and the SIGPIPE
-# that nm then gets fails the test under pipefail.
 if nm -D "$lib/libkavmor.so.5" | grep __asan_init >/dev/null; then
   extra="-fsanitize=address,undefined $src/tests/support/sanitizer_options.cpp -lstdc++"
 fi
