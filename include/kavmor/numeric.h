@@ -15,6 +15,8 @@ freal8 drandm_(const fint4 *flag);
 fint4 irand_(const fint4 *flag);
 fint4 irandm_(const fint4 *flag);
 freal4 rand_(const fint4 *flag);
+/* The assembler reads the symbol's leading '$' as an immediate, so code
+ * compiled from C can define this routine but reaches it only through dlsym. */
 freal4 msportlib_random_(const fint4 *flag) __asm__("$$msportlib$random_");
 freal4 ran_(fint4 *seed);
 freal4 ranf_(void);
