@@ -196,6 +196,34 @@ TEST(Sortqq, ByteStringsMatchShellSort) {
     }
 }
 
+// The address is the caller's: nothing may assume the element's alignment.
+TEST(Sortqq, UnalignedArrays) {
+  std::vector<int64_t> v(1000);
+  for (int64_t &x : v) x = static_cast<int64_t>(rng()());
+  const std::vector<unsigned char> raw = bytes_of(v);
+  std::vector<unsigned char> shifted(raw.size() + 1);
+  memcpy(shifted.data() + 1, raw.data(), raw.size());
+  for (fint4 code : {KAVMOR_SRT_INT8, KAVMOR_SRT_REAL8, KAVMOR_SRT_INT4, KAVMOR_SRT_REAL16}) {
+    std::vector<unsigned char> a = shifted, expected(raw);
+    const size_t w = code == KAVMOR_SRT_INT4 ? 4 : code == KAVMOR_SRT_REAL16 ? 16 : 8;
+    fint8 addr = address(a.data() + 1), count = static_cast<fint8>(raw.size() / w);
+    sortqq_(&addr, &count, &code);
+    if (code != KAVMOR_SRT_REAL8) {  // a NaN key would never be found
+      const fint8 key = address(a.data() + 1 + 7 * w);
+      EXPECT_EQ(bsearchqq_(&key, &addr, &count, &code), 8) << code;
+    }
+    if (code == KAVMOR_SRT_REAL16) continue;
+    const size_t n = raw.size() / w;
+    if (w == 4)
+      reference_shell_sort(expected.data(), n, w, greater_than<int32_t>);
+    else if (code == KAVMOR_SRT_INT8)
+      reference_shell_sort(expected.data(), n, w, greater_than<int64_t>);
+    else
+      reference_shell_sort(expected.data(), n, w, greater_than<double>);
+    EXPECT_EQ(memcmp(a.data() + 1, expected.data(), raw.size()), 0) << code;
+  }
+}
+
 TEST(Sortqq, SmallCases) {
   int8_t i1[] = {3, -1, 127, -128};
   fint8 addr = address(i1), count = 4;
