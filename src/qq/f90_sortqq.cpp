@@ -24,20 +24,31 @@ enum class Kind { Real4, Real8, Int1, Int2, Int4, Int8, Real16, Bytes };
 
 enum class Classified { Ok, Refused, NegativeSize };
 
+struct FixedKind {
+  fint4 code;
+  Kind kind;
+  size_t width;
+};
+constexpr FixedKind kFixedKinds[] = {
+    {KAVMOR_SRT_REAL4, Kind::Real4, 4}, {KAVMOR_SRT_REAL8, Kind::Real8, 8},
+    {KAVMOR_SRT_INT1, Kind::Int1, 1},   {KAVMOR_SRT_INT2, Kind::Int2, 2},
+    {KAVMOR_SRT_INT4, Kind::Int4, 4},   {KAVMOR_SRT_INT8, Kind::Int8, 8},
+    {KAVMOR_SRT_REAL16, Kind::Real16, 16},
+};
+
+// Codes 0 to 32766 that name no fixed kind are byte strings of that width.
 Classified classify(fint4 code, Kind *kind, size_t *width) {
-  switch (code) {
-    case KAVMOR_SRT_REAL4: *kind = Kind::Real4, *width = 4; return Classified::Ok;
-    case KAVMOR_SRT_REAL8: *kind = Kind::Real8, *width = 8; return Classified::Ok;
-    case KAVMOR_SRT_INT1: *kind = Kind::Int1, *width = 1; return Classified::Ok;
-    case KAVMOR_SRT_INT2: *kind = Kind::Int2, *width = 2; return Classified::Ok;
-    case KAVMOR_SRT_INT4: *kind = Kind::Int4, *width = 4; return Classified::Ok;
-    case KAVMOR_SRT_INT8: *kind = Kind::Int8, *width = 8; return Classified::Ok;
-    case KAVMOR_SRT_REAL16: *kind = Kind::Real16, *width = 16; return Classified::Ok;
-    default: break;
+  for (const FixedKind &f : kFixedKinds) {
+    if (f.code == code) {
+      *kind = f.kind;
+      *width = f.width;
+      return Classified::Ok;
+    }
   }
   if (code < 0) return Classified::NegativeSize;
   if (code >= 32767) return Classified::Refused;
-  *kind = Kind::Bytes, *width = static_cast<size_t>(code);
+  *kind = Kind::Bytes;
+  *width = static_cast<size_t>(code);
   return Classified::Ok;
 }
 
@@ -201,10 +212,9 @@ struct RealCodec {
 // A byte string of W <= 8 bytes read as a big-endian number.
 template <size_t W>
 struct BytesCodec {
-  using U = typename std::conditional<
+  using U = std::conditional_t<
       W == 1, uint8_t,
-      typename std::conditional<W == 2, uint16_t,
-                                typename std::conditional<W <= 4, uint32_t, uint64_t>::type>::type>::type;
+      std::conditional_t<W == 2, uint16_t, std::conditional_t<W <= 4, uint32_t, uint64_t>>>;
   static constexpr size_t width = W;
   static constexpr bool screens = false;
   U encode(const unsigned char *p) const {
