@@ -356,7 +356,7 @@ bool constant_value(const char *chars, fchar_len length, fint4 *value) {
   for (size_t b = hash_of(up, n) & (kBuckets - 1);; b = (b + 1) & (kBuckets - 1)) {
     const int r = kIndex.row[b];
     if (r < 0) return false;
-    if (memcmp(kRows[r].name, up, n) == 0 && kRows[r].name[n] == '\0') {
+    if (strncmp(kRows[r].name, up, n) == 0 && kRows[r].name[n] == '\0') {
       *value = kRows[r].value;
       return true;
     }
