@@ -143,7 +143,7 @@ fint4 append_alloc_block(void *object, Entry kind) {
   blk.used[3] = kLinkBit;
   slots[0] = object;
   blk.kind[0] = static_cast<uint8_t>(kind);
-  mark_used(blk, 0);
+  if (object != nullptr) mark_used(blk, 0);
   alloc_block(b - 1)->slots[kLink] = slots;
   g_alloc_blocks = b + 1;
   set_nonfull(b);
@@ -159,6 +159,7 @@ fint4 take_slot(int32_t b, void *object, Entry kind) {
     if (blk.slots[s] != nullptr) continue;
     blk.slots[s] = object;
     blk.kind[s] = static_cast<uint8_t>(kind);
+    if (object == nullptr) mark_free(blk, s);  // a null entry leaves the slot free
     if (b > 0 && block_full(blk)) clear_nonfull(b);
     return handle_of(b, s);
   }
@@ -296,6 +297,7 @@ void *static_address(fint4 handle) {
 }  // namespace pxf
 }  // namespace kavmor
 
+// Entries that other compiled code enters are taken as records by their first word.
 KAVMOR_EXPORT fint4 get_handle_from_alloc_address(void *address) {
   return kavmor::pxf::issue_handle(address, Entry::kForeign);
 }
@@ -304,6 +306,7 @@ KAVMOR_EXPORT fint4 get_handle_from_static_address(void *address) {
   return kavmor::pxf::static_handle(address);
 }
 
+// Our two tables resolve through their indexes; any other chain is walked.
 KAVMOR_EXPORT void *get_address_from_handle(fint4 handle, void **first_block) {
   if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
   if (first_block == StaticHandles) return kavmor::pxf::static_address(handle);

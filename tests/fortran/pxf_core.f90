@@ -103,7 +103,7 @@ program pxf_core
   call check(pxfisconst('EEND') .and. .not. pxfisconst('NO_SUCH'), 'pxfisconst')
 
   call pxfgetsubhandle(add_ten, jsub, ierr)
-  call check(ierr == 0 .and. jsub >= 16, 'procedure handle')
+  call check(ierr == 0 .and. jsub == 16, 'first procedure handle is 16')
   ival = 5
   call pxfcallsubhandle(jsub, ival, ierr)
   call check(ierr == 0 .and. ival == 15, 'procedure called through its handle')
