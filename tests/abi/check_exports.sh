@@ -11,8 +11,9 @@ trap 'rm -rf "$tmp"' EXIT
 
 grep -hv '^#' "$here/functions.txt" "$here/data.txt" | sed '/^$/d' | sort -u >"$tmp/listed"
 cat /dev/null "$here"/pending/*.txt 2>/dev/null | sed '/^$/d' | sort -u >"$tmp/pending"
+# The sanitizer build adds __odr_asan.* markers of its own: not interface.
 nm -D --defined-only "$lib" | awk '$2 ~ /^[TWiDBRGSV]$/ {print $3}' | sed 's/@.*//' \
-  | grep -v -x -E '_init|_fini|_edata|_end|__bss_start' | sort -u >"$tmp/have"
+  | grep -v -x -E '_init|_fini|_edata|_end|__bss_start|__odr_asan\..*' | sort -u >"$tmp/have"
 
 comm -23 "$tmp/pending" "$tmp/listed" >"$tmp/pending_unlisted"
 comm -23 "$tmp/listed" "$tmp/pending" >"$tmp/required"

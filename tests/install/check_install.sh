@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and builds a Fortran program
+# against it the way a user does: gfortran prog.f90 $(pkg-config ...).
+set -euo pipefail
+build=${1:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
+src=${2:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+lib="$prefix/lib"
+[ -f "$lib/libkavmor.so.5.0.0" ] && [ -L "$lib/libkavmor.so.5" ] && [ -L "$lib/libkavmor.so" ]
+[ -f "$lib/libkavmor_rt.so" ] && [ -f "$prefix/include/kavmor.h" ]
+[ -f "$lib/cmake/kavmor/kavmorConfig.cmake" ]
+[ "$(readelf -d "$lib/libkavmor.so.5.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')" = libkavmor.so.5 ]
+export PKG_CONFIG_PATH="$lib/pkgconfig"
+extra=""
+# A sanitizer build's libraries need the sanitizer run-time in the program.
+if nm -D "$lib/libkavmor.so.5" | grep -q __asan_init; then
+  extra="-fsanitize=address,undefined $src/tests/support/sanitizer_options.cpp -lstdc++"
+fi
+# shellcheck disable=SC2086
+gfortran "$src/examples/demo.f90" -o "$prefix/demo" $extra $(pkg-config --cflags --libs kavmor)
+out=$("$prefix/demo")
+echo "$out"
+case "$out" in
+  "Zelqo Fortran portability library"*"Version 5.0.0"*) ;;
+  *) echo "unexpected banner: $out" >&2; exit 1 ;;
+esac
+# A C program finds the header and both libraries the same way.
+printf '#include <kavmor.h>\nint main(void){return for_getsystemerror_dummy(-1);}\n' >"$prefix/c.c"
+# shellcheck disable=SC2086
+gcc "$prefix/c.c" -o "$prefix/c" $extra $(pkg-config --cflags --libs kavmor)
+"$prefix/c"
