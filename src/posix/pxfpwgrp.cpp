@@ -1,0 +1,138 @@
+// The user and group database: entries copied into "group" and "passwd"
+// records, which own every string they hold.
+#include <ctype.h>
+#include <errno.h>
+#include <grp.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "posix/pxf_internal.h"
+
+using namespace kavmor::pxf;
+
+namespace {
+
+// A name argument with its ILEN: ILEN characters, or with ILEN 0 the hidden
+// length less trailing white space (at least one character); a NUL ends it.
+// Null with IERROR set when ILEN is out of range or memory runs out.
+char *take_name(const char *name, fint4 ilen, fchar_len name_len, fint4 *ierror) {
+  if (ilen < 0 || ilen > name_len) {
+    errno = EINVAL;
+    *ierror = EINVAL;
+    return nullptr;
+  }
+  fchar_len n = ilen;
+  if (ilen == 0 && name_len > 0) {
+    n = name_len;
+    while (n > 1 && isspace(static_cast<unsigned char>(name[n - 1]))) --n;
+  }
+  char *s = static_cast<char *>(malloc(static_cast<size_t>(n) + 1));
+  if (s == nullptr) {
+    *ierror = errno;
+    return nullptr;
+  }
+  const size_t k = strnlen(name, static_cast<size_t>(n));
+  memcpy(s, name, k);
+  s[k] = '\0';
+  return s;
+}
+
+// The IERROR of a lookup that found nothing: errno, or ENOENT when the C
+// library left errno clear because the entry simply does not exist.
+inline fint4 not_found() { return errno != 0 ? errno : ENOENT; }
+
+// Copies the entry's members; on failure the record keeps no name, no members.
+fint4 fill_members(GroupRecord *g, const struct group *gr) {
+  int32_t count = 0;
+  while (gr->gr_mem != nullptr && gr->gr_mem[count] != nullptr) ++count;
+  if (count == 0) return 0;
+  char **list = static_cast<char **>(calloc(static_cast<size_t>(count), sizeof(char *)));
+  bool ok = list != nullptr;
+  for (int32_t i = 0; ok && i < count; ++i) ok = copy_string(gr->gr_mem[i], &list[i]);
+  if (!ok) {
+    const fint4 e = errno != 0 ? errno : ENOMEM;
+    if (list != nullptr)
+      for (int32_t i = 0; i < count; ++i) free(list[i]);
+    free(list);
+    free(g->gr_name);
+    g->gr_name = nullptr;
+    return e;
+  }
+  g->gr_mem = list;
+  g->gr_nmem = count;
+  return 0;
+}
+
+fint4 fill_group_by_gid(GroupRecord *g, const struct group *gr) {
+  free(g->gr_name);
+  g->gr_name = nullptr;
+  if (!copy_string(gr->gr_name, &g->gr_name)) return errno;
+  g->gr_gid = static_cast<int32_t>(gr->gr_gid);
+  clear_group_members(g);
+  return fill_members(g, gr);
+}
+
+fint4 fill_group_by_name(GroupRecord *g, const struct group *gr) {
+  clear_group(g);
+  if (!copy_string(gr->gr_name, &g->gr_name)) return errno;
+  g->gr_gid = static_cast<int32_t>(gr->gr_gid);
+  return fill_members(g, gr);
+}
+
+fint4 fill_passwd(PasswdRecord *p, const struct passwd *pw) {
+  clear_passwd(p);
+  if (!copy_string(pw->pw_name, &p->pw_name)) return errno;
+  p->pw_uid = static_cast<int32_t>(pw->pw_uid);
+  p->pw_gid = static_cast<int32_t>(pw->pw_gid);
+  if (!copy_string(pw->pw_dir, &p->pw_dir)) return errno;
+  if (!copy_string(pw->pw_shell, &p->pw_shell)) return errno;
+  return 0;
+}
+
+}  // namespace
+
+KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, fint4 *jgroup, fint4 *ierror) {
+  GroupRecord *g = nullptr;
+  if ((*ierror = resolve(*jgroup, &g)) != 0) return;
+  errno = 0;
+  const struct group *gr = getgrgid(static_cast<gid_t>(*gid));
+  *ierror = gr == nullptr ? not_found() : fill_group_by_gid(g, gr);
+}
+
+KAVMOR_EXPORT void pxfgetgrnam_(const char *name, const fint4 *ilen, fint4 *jgroup,
+                                fint4 *ierror, fchar_len name_len) {
+  GroupRecord *g = nullptr;
+  if ((*ierror = resolve(*jgroup, &g)) != 0) return;
+  char *s = take_name(name, *ilen, name_len, ierror);
+  if (s == nullptr) return;
+  errno = 0;
+  const struct group *gr = getgrnam(s);
+  *ierror = gr == nullptr ? not_found() : fill_group_by_name(g, gr);
+  free(s);
+}
+
+KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, fint4 *jpasswd, fint4 *ierror) {
+  PasswdRecord *p = nullptr;
+  if ((*ierror = resolve(*jpasswd, &p)) != 0) return;
+  errno = 0;
+  const struct passwd *pw = getpwuid(static_cast<uid_t>(*uid));
+  *ierror = pw == nullptr ? not_found() : fill_passwd(p, pw);
+}
+
+KAVMOR_EXPORT void pxfgetpwnam_(const char *name, const fint4 *ilen, fint4 *jpasswd,
+                                fint4 *ierror, fchar_len name_len) {
+  if (*ilen < 0 || *ilen > name_len) {
+    errno = EINVAL;
+    *ierror = EINVAL;
+    return;
+  }
+  PasswdRecord *p = nullptr;
+  if ((*ierror = resolve(*jpasswd, &p)) != 0) return;
+  char *s = take_name(name, *ilen, name_len, ierror);
+  if (s == nullptr) return;
+  errno = 0;
+  const struct passwd *pw = getpwnam(s);
+  *ierror = pw == nullptr ? not_found() : fill_passwd(p, pw);
+  free(s);
+}

@@ -1,0 +1,268 @@
+// Structure records: creation, deep copy and release, the record resolver, and
+// the static handles of Fortran procedures.
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "posix/pxf_internal.h"
+
+namespace kavmor {
+namespace pxf {
+
+namespace {
+
+// Indexed by type code; entry 0 is unused.
+const char *const kTypeNames[] = {nullptr,   "sigset", "sigaction", "utsname", "tms",   "dirent",
+                                  "stat",    "utimbuf", "flock",    "termios", "group", "passwd"};
+const size_t kTypeSizes[] = {0,
+                             sizeof(SigsetRecord),
+                             sizeof(SigactionRecord),
+                             sizeof(UtsnameRecord),
+                             sizeof(TmsRecord),
+                             sizeof(DirentRecord),
+                             sizeof(StatRecord),
+                             sizeof(UtimbufRecord),
+                             sizeof(FlockRecord),
+                             sizeof(TermiosRecord),
+                             sizeof(GroupRecord),
+                             sizeof(PasswdRecord)};
+
+inline bool known_type(int32_t t) { return t >= kFirstType && t <= kLastType; }
+
+inline int32_t type_of(const void *record) { return *static_cast<const int32_t *>(record); }
+
+// Copies a group record's members into fresh storage; false (errno ENOMEM) on failure.
+bool copy_members(char *const *src, int32_t count, char ***out) {
+  *out = nullptr;
+  if (count <= 0 || src == nullptr) return true;
+  char **list = static_cast<char **>(calloc(static_cast<size_t>(count), sizeof(char *)));
+  if (list == nullptr) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (!copy_string(src[i], &list[i])) {
+      for (int32_t j = 0; j < i; ++j) free(list[j]);
+      free(list);
+      return false;
+    }
+  }
+  *out = list;
+  return true;
+}
+
+// Deep copy of a passwd record; fields already handled keep their new values on failure.
+fint4 copy_passwd(const PasswdRecord *s, PasswdRecord *d) {
+  d->pw_uid = s->pw_uid;
+  d->pw_gid = s->pw_gid;
+  char *PasswdRecord::*const fields[] = {&PasswdRecord::pw_name, &PasswdRecord::pw_dir,
+                                         &PasswdRecord::pw_shell};
+  for (auto f : fields) {
+    char *copy = nullptr;
+    if (!copy_string(s->*f, &copy)) return errno;
+    free(d->*f);
+    d->*f = copy;
+  }
+  return 0;
+}
+
+fint4 copy_group(const GroupRecord *s, GroupRecord *d) {
+  d->gr_gid = s->gr_gid;
+  char *name = nullptr;
+  if (!copy_string(s->gr_name, &name)) return errno;
+  free(d->gr_name);
+  d->gr_name = name;
+  clear_group_members(d);
+  char **list = nullptr;
+  if (!copy_members(s->gr_mem, s->gr_nmem, &list)) return errno;
+  d->gr_mem = list;
+  d->gr_nmem = list != nullptr ? s->gr_nmem : 0;
+  return 0;
+}
+
+}  // namespace
+
+size_t record_size(int32_t type) { return known_type(type) ? kTypeSizes[type] : 0; }
+
+const char *struct_type_name(int32_t type) { return known_type(type) ? kTypeNames[type] : nullptr; }
+
+int32_t struct_type_of(const char *chars, fchar_len length) {
+  const int i = match_first_word(chars, length, kTypeNames + 1, kLastType);
+  return i < 0 ? 0 : i + 1;
+}
+
+fint4 resolve_record(fint4 handle, int32_t want, void **record) {
+  *record = nullptr;
+  // Entries other code entered through the exported issuing routine are taken
+  // as records by their type code; directory streams never are.
+  void *p = entry_of(handle, Entry::kRecord);
+  if (p == nullptr) p = entry_of(handle, Entry::kForeign);
+  if (p == nullptr) {
+    errno = EINVAL;
+    return ENOHANDLE;
+  }
+  if (want != 0 && type_of(p) != want) {
+    errno = EINVAL;
+    return EINVAL;
+  }
+  *record = p;
+  return 0;
+}
+
+fint4 create_record(int32_t type, fint4 *handle) {
+  void *rec = calloc(1, record_size(type));
+  if (rec == nullptr) return ENOHANDLE;
+  *static_cast<int32_t *>(rec) = type;
+  const fint4 h = issue_handle(rec, Entry::kRecord);
+  *handle = h;
+  if (h == 0) {
+    free(rec);  // nobody could ever name it
+    return ENOHANDLE;
+  }
+  return 0;
+}
+
+bool copy_string(const char *src, char **out) {
+  *out = nullptr;
+  if (src == nullptr) return true;
+  const size_t n = strlen(src) + 1;
+  char *p = static_cast<char *>(malloc(n));
+  if (p == nullptr) {
+    errno = ENOMEM;
+    return false;
+  }
+  memcpy(p, src, n);
+  *out = p;
+  return true;
+}
+
+void store_fixed(char *field, size_t cap, const char *text) {
+  size_t n = strnlen(text, cap - 1);
+  memcpy(field, text, n);
+  field[n] = '\0';
+}
+
+void clear_group_members(GroupRecord *g) {
+  if (g->gr_mem != nullptr)
+    for (int32_t i = 0; i < g->gr_nmem; ++i) free(g->gr_mem[i]);
+  free(g->gr_mem);
+  g->gr_mem = nullptr;
+  g->gr_nmem = 0;
+}
+
+void clear_group(GroupRecord *g) {
+  free(g->gr_name);
+  g->gr_name = nullptr;
+  clear_group_members(g);
+}
+
+void clear_passwd(PasswdRecord *p) {
+  free(p->pw_name);
+  free(p->pw_dir);
+  free(p->pw_shell);
+  p->pw_name = p->pw_dir = p->pw_shell = nullptr;
+}
+
+void fill_stat(StatRecord *rec, const struct stat &st) {
+  rec->st_mode = static_cast<int32_t>(st.st_mode);
+  rec->st_ino = static_cast<int64_t>(st.st_ino);
+  rec->st_dev = static_cast<int64_t>(st.st_dev);
+  rec->st_nlink = static_cast<int64_t>(st.st_nlink);
+  rec->st_uid = static_cast<int32_t>(st.st_uid);
+  rec->st_gid = static_cast<int32_t>(st.st_gid);
+  rec->st_size = static_cast<int64_t>(st.st_size);
+  rec->st_atime_ = static_cast<int64_t>(st.st_atim.tv_sec);
+  rec->st_mtime_ = static_cast<int64_t>(st.st_mtim.tv_sec);
+  rec->st_ctime_ = static_cast<int64_t>(st.st_ctim.tv_sec);
+}
+
+}  // namespace pxf
+}  // namespace kavmor
+
+using namespace kavmor::pxf;
+
+KAVMOR_EXPORT void pxfstructcreate_(const char *structname, fint4 *jhandle, fint4 *ierror,
+                                    fchar_len structname_len) {
+  const int32_t type = struct_type_of(structname, structname_len);
+  if (type == 0) {
+    *ierror = ENONAME;
+    return;
+  }
+  *ierror = create_record(type, jhandle);
+}
+
+KAVMOR_EXPORT void pxfstructcopy_(const char *structname, fint4 *jhandle1, fint4 *jhandle2,
+                                  fint4 *ierror, fchar_len structname_len) {
+  void *s = nullptr;
+  void *d = nullptr;
+  fint4 e = resolve_record(*jhandle1, 0, &s);
+  if (e == 0) e = resolve_record(*jhandle2, 0, &d);
+  if (e != 0) {
+    *ierror = e;
+    return;
+  }
+  const int32_t type = *static_cast<int32_t *>(s);
+  if (type != *static_cast<int32_t *>(d)) {
+    errno = EINVAL;
+    *ierror = EINVAL;
+    return;
+  }
+  *ierror = 0;
+  if (struct_type_of(structname, structname_len) != type || !known_type(type)) {
+    *ierror = ENONAME;
+    return;
+  }
+  if (s == d) return;
+  switch (type) {
+    case kPasswd:
+      *ierror = copy_passwd(static_cast<PasswdRecord *>(s), static_cast<PasswdRecord *>(d));
+      break;
+    case kGroup:
+      *ierror = copy_group(static_cast<GroupRecord *>(s), static_cast<GroupRecord *>(d));
+      break;
+    default:
+      memcpy(static_cast<char *>(d) + sizeof(int32_t), static_cast<char *>(s) + sizeof(int32_t),
+             record_size(type) - sizeof(int32_t));
+      break;
+  }
+}
+
+KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
+  void *rec = nullptr;
+  const fint4 e = resolve_record(*jhandle, 0, &rec);
+  if (e != 0) {
+    *ierror = e;
+    return;
+  }
+  const int32_t type = *static_cast<int32_t *>(rec);
+  if (!known_type(type)) {
+    errno = EINVAL;
+    *ierror = ENONAME;
+    return;
+  }
+  if (type == kGroup) clear_group(static_cast<GroupRecord *>(rec));
+  if (type == kPasswd) clear_passwd(static_cast<PasswdRecord *>(rec));
+  free(rec);
+  release_handle(*jhandle);
+  *jhandle = 0;
+  *ierror = 0;
+}
+
+KAVMOR_EXPORT void pxfgetsubhandle_(void (*sub)(fint4 *), fint4 *jhandle, fint4 *ierror) {
+  const fint4 h = static_handle(reinterpret_cast<void *>(sub));
+  *jhandle = h;
+  if (h == 0) {
+    errno = EINVAL;
+    *ierror = ENOHANDLE;
+    return;
+  }
+  *ierror = 0;
+}
+
+KAVMOR_EXPORT void pxfcallsubhandle_(fint4 *jhandle, fint4 *ival, fint4 *ierror) {
+  void *p = static_address(*jhandle);
+  if (p == nullptr) {
+    errno = EINVAL;
+    *ierror = ENOHANDLE;
+    return;
+  }
+  reinterpret_cast<void (*)(fint4 *)>(p)(ival);
+  *ierror = 0;
+}

@@ -1,0 +1,125 @@
+// The handle tables: numbering, resolution, freeing, growth and the hooks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kavmor_test.h"
+
+namespace {
+
+class Handles : public ::testing::Test {
+ protected:
+  // Each test starts from freshly set-up tables, as a new program would.
+  void SetUp() override {
+    __zelqo_posixlib_______do_term();
+    __zelqo_posixlib_______do_init();
+  }
+  void TearDown() override { __zelqo_posixlib_______do_term(); }
+  int objects[1200] = {};
+  void *obj(int i) { return &objects[i]; }
+};
+
+void sub_a(fint4 *) {}
+void sub_b(fint4 *) {}
+
+TEST_F(Handles, AllocatableNumberingReusesLowestFreeSlot) {
+  EXPECT_EQ(get_handle_from_alloc_address(obj(0)), 1);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(1)), 2);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(2)), 3);
+  EXPECT_EQ(free_alloc_handle(1), 0);
+  EXPECT_EQ(free_alloc_handle(3), 0);
+  EXPECT_EQ(get_address_from_handle(1, AllocatableHandles), nullptr);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(3)), 1);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(4)), 3);
+  // One address entered twice gets two handles.
+  EXPECT_EQ(get_handle_from_alloc_address(obj(4)), 4);
+  EXPECT_EQ(get_address_from_handle(3, AllocatableHandles), obj(4));
+  EXPECT_EQ(get_address_from_handle(4, AllocatableHandles), obj(4));
+}
+
+TEST_F(Handles, SecondBlockStartsAt257AndIsLinked) {
+  for (int i = 0; i < 255; ++i) ASSERT_EQ(get_handle_from_alloc_address(obj(i)), i + 1);
+  EXPECT_EQ(AllocatableHandles[255], nullptr);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(255)), 257);
+  ASSERT_NE(AllocatableHandles[255], nullptr);
+  EXPECT_EQ(static_cast<void **>(AllocatableHandles[255])[0], obj(255));
+  EXPECT_EQ(get_address_from_handle(257, AllocatableHandles), obj(255));
+  EXPECT_EQ(get_address_from_handle(255, AllocatableHandles), obj(254));
+  // A slot freed in the first block wins over the free slots of the second.
+  EXPECT_EQ(free_alloc_handle(100), 0);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(300)), 100);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(301)), 258);
+  // Fill block 1, then free a slot in it: it is reused before block 2 grows.
+  for (int i = 0; i < 253; ++i) get_handle_from_alloc_address(obj(400 + i));
+  EXPECT_EQ(get_handle_from_alloc_address(obj(700)), 513);
+  EXPECT_EQ(free_alloc_handle(300), 0);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(701)), 300);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(702)), 514);
+}
+
+TEST_F(Handles, HandlesThatNameNothing) {
+  get_handle_from_alloc_address(obj(0));
+  for (fint4 h : {0, -1, 256, 512, 513, 2, 0x7FFFFF01, static_cast<fint4>(0x80000001u)})
+    EXPECT_EQ(get_address_from_handle(h, AllocatableHandles), nullptr) << h;
+  for (fint4 h = 1; h <= 15; ++h) EXPECT_EQ(get_address_from_handle(h, StaticHandles), nullptr);
+  EXPECT_EQ(free_alloc_handle(1), 0);
+  EXPECT_EQ(free_alloc_handle(1), 0);  // emptied again
+  for (fint4 h : {0, -5, 256, 257, 0x7FFFFFFF}) EXPECT_EQ(free_alloc_handle(h), -1) << h;
+}
+
+TEST_F(Handles, StaticHandlesStartAt16AndAreStable) {
+  for (int s = 0; s < 15; ++s) EXPECT_EQ(StaticHandles[s], reinterpret_cast<void *>(~uintptr_t(0)));
+  void *a = reinterpret_cast<void *>(&sub_a);
+  void *b = reinterpret_cast<void *>(&sub_b);
+  EXPECT_EQ(get_handle_from_static_address(a), 16);
+  EXPECT_EQ(get_handle_from_static_address(a), 16);
+  EXPECT_EQ(get_handle_from_static_address(b), 17);
+  EXPECT_EQ(get_address_from_handle(16, StaticHandles), a);
+  // The same number in the other table is unrelated.
+  EXPECT_EQ(get_address_from_handle(16, AllocatableHandles), nullptr);
+  // 240 fit the first block; the next goes to block 1, slot 0.
+  for (int i = 2; i < 240; ++i) get_handle_from_static_address(obj(i));
+  EXPECT_EQ(get_handle_from_static_address(obj(900)), 257);
+  EXPECT_EQ(get_handle_from_static_address(obj(900)), 257);
+  EXPECT_EQ(get_address_from_handle(257, StaticHandles), obj(900));
+  EXPECT_EQ(get_handle_from_static_address(a), 16);
+}
+
+TEST_F(Handles, TearDownKeepsFirstBlocksAndInitStartsAfresh) {
+  for (int i = 0; i < 300; ++i) get_handle_from_alloc_address(obj(i));
+  get_handle_from_static_address(obj(0));
+  __zelqo_posixlib_______do_term();
+  EXPECT_EQ(AllocatableHandles[255], nullptr);
+  EXPECT_EQ(get_address_from_handle(10, AllocatableHandles), obj(9));
+  EXPECT_EQ(get_address_from_handle(257, AllocatableHandles), nullptr);
+  // The first block is still full, so the next handle opens a new block 1.
+  EXPECT_EQ(get_handle_from_alloc_address(obj(1000)), 257);
+  __zelqo_posixlib_______do_init();
+  EXPECT_EQ(get_handle_from_alloc_address(obj(0)), 1);
+  EXPECT_EQ(get_handle_from_static_address(obj(1)), 16);
+}
+
+TEST_F(Handles, ChainOfForeignTableIsWalked) {
+  // A table other than ours is resolved by following its link slots.
+  void *first[256] = {};
+  void *second[256] = {};
+  first[255] = second;
+  second[4] = obj(7);
+  EXPECT_EQ(get_address_from_handle(256 + 5, first), obj(7));
+  EXPECT_EQ(get_address_from_handle(512 + 5, first), nullptr);
+}
+
+TEST_F(Handles, ManyLiveHandlesKeepExactNumbering) {
+  // Free a scattered set among 100000 live handles; re-issuing returns them lowest first.
+  const int n = 100000;
+  std::vector<fint4> issued;
+  for (int i = 0; i < n; ++i) issued.push_back(get_handle_from_alloc_address(obj(i % 1200)));
+  EXPECT_EQ(issued.back(), (n - 1) / 255 * 256 + (n - 1) % 255 + 1);
+  const std::vector<fint4> freed = {70001, 3, 25601, 99999 / 255 * 256 + 1, 1000};
+  for (fint4 h : freed) ASSERT_EQ(free_alloc_handle(h), 0);
+  for (fint4 want : {3, 1000, 25601, 70001, 99999 / 255 * 256 + 1})
+    EXPECT_EQ(get_handle_from_alloc_address(obj(1)), want);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(1)), issued.back() + 1);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Structure records: create, copy, free, and procedure handles.
+#include <errno.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kavmor_test.h"
+
+using kvtest::FChar;
+
+namespace {
+
+class Records : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    __zelqo_posixlib_______do_term();
+    __zelqo_posixlib_______do_init();
+    errno = 0;
+  }
+  void TearDown() override { __zelqo_posixlib_______do_term(); }
+
+  fint4 create(const std::string &name) {
+    FChar n(name);
+    fint4 h = -7, e = -7;
+    pxfstructcreate_(n.data(), &h, &e, n.len());
+    EXPECT_EQ(e, 0) << name;
+    return h;
+  }
+  void free_record(fint4 h) {
+    fint4 e = -7;
+    pxfstructfree_(&h, &e);
+    EXPECT_EQ(e, 0);
+  }
+  void set_str(fint4 h, const std::string &comp, const std::string &value) {
+    FChar c(comp), v(value);
+    fint4 len = static_cast<fint4>(v.len()), e = -7;
+    pxfstrset_(&h, c.data(), v.data(), &len, &e, c.len(), v.len());
+    ASSERT_EQ(e, 0) << comp;
+  }
+  std::string get_str(fint4 h, const std::string &comp) {
+    FChar c(comp), v(64);
+    fint4 len = -1, e = -7;
+    pxfstrget_(&h, c.data(), v.data(), &len, &e, c.len(), v.len());
+    EXPECT_EQ(e, 0) << comp;
+    return v.trimmed();
+  }
+  fint4 get_int(fint4 h, const std::string &comp) {
+    FChar c(comp);
+    fint4 v = -99, e = -7;
+    pxfintget_(&h, c.data(), &v, &e, c.len());
+    EXPECT_EQ(e, 0) << comp;
+    return v;
+  }
+  void copy(const std::string &name, fint4 from, fint4 to, fint4 want) {
+    FChar n(name);
+    fint4 e = -7;
+    pxfstructcopy_(n.data(), &from, &to, &e, n.len());
+    EXPECT_EQ(e, want) << name;
+  }
+};
+
+int g_called_with = 0;
+void twice(fint4 *v) {
+  g_called_with = *v;
+  *v *= 2;
+}
+
+TEST_F(Records, CreateMatchesFirstWordIgnoringCase) {
+  struct Case {
+    const char *name;
+    fint4 ierror;
+  } cases[] = {
+      {"stat", 0},  {"Termios", 0}, {"PASSWD   trailing words", 0}, {"term", 126},
+      {" stat", 126}, {"", 126},    {"statx", 126},                 {"sigset", 0},
+  };
+  for (const Case &c : cases) {
+    FChar n(c.name);
+    fint4 h = -7, e = -7;
+    pxfstructcreate_(n.data(), &h, &e, n.len());
+    EXPECT_EQ(e, c.ierror) << c.name;
+    if (c.ierror != 0) {
+      EXPECT_EQ(h, -7) << "handle written for " << c.name;
+    }
+  }
+  // A name cut by its hidden length: "statistics" seen through length 4 is "stat".
+  fint4 h = 0, e = -7;
+  pxfstructcreate_("statistics", &h, &e, 4);
+  EXPECT_EQ(e, 0);
+}
+
+TEST_F(Records, FirstRecordIsHandleOneAndFreeZeroesTheVariable) {
+  fint4 h = create("termios");
+  EXPECT_EQ(h, 1);
+  EXPECT_EQ(get_int(h, "c_lflag"), 0);
+  fint4 old = h, e = -7;
+  pxfstructfree_(&h, &e);
+  EXPECT_EQ(e, 0);
+  EXPECT_EQ(h, 0);
+  errno = 0;
+  pxfstructfree_(&old, &e);
+  EXPECT_EQ(e, 127);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(old, 1);
+  EXPECT_EQ(create("dirent"), 1);  // the number is issued again
+}
+
+TEST_F(Records, CopyChecksHandlesTypesAndName) {
+  fint4 st1 = create("stat"), st2 = create("stat"), tms = create("tms");
+  errno = 0;
+  copy("stat", st1, tms, 22);
+  EXPECT_EQ(errno, EINVAL);
+  errno = 0;
+  copy("tms", st1, st2, 126);
+  EXPECT_EQ(errno, 0);
+  copy("stat", st1, 99, 127);
+  copy("stat", 0, st2, 127);
+  FChar c("st_size");
+  fint8 size = 3000000000LL;
+  fint4 e = -7;
+  pxfint8set_(&st1, c.data(), &size, &e, c.len());
+  copy("STAT", st1, st2, 0);
+  fint8 got = 0;
+  pxfint8get_(&st2, c.data(), &got, &e, c.len());
+  EXPECT_EQ(got, size);
+  copy("stat", st2, st2, 0);  // onto itself
+  pxfint8get_(&st2, c.data(), &got, &e, c.len());
+  EXPECT_EQ(got, size);
+}
+
+TEST_F(Records, PasswdCopyIsDeep) {
+  fint4 a = create("passwd"), b = create("passwd");
+  set_str(a, "pw_name", "alice");
+  set_str(a, "pw_dir", "/home/alice");
+  set_str(b, "pw_shell", "/bin/old");  // replaced by a's null shell
+  copy("passwd", a, b, 0);
+  set_str(a, "pw_name", "mallory");
+  free_record(a);
+  EXPECT_EQ(get_str(b, "pw_name"), "alice");
+  EXPECT_EQ(get_str(b, "pw_dir"), "/home/alice");
+  EXPECT_EQ(get_str(b, "pw_shell"), "");
+  free_record(b);
+}
+
+TEST_F(Records, GroupCopyIsDeep) {
+  fint4 src = create("group"), dst = create("group"), dst2 = create("group");
+  fint4 gid = 0, e = -7;
+  pxfgetgrgid_(&gid, &src, &e);
+  ASSERT_EQ(e, 0);
+  const fint4 nmem = get_int(src, "gr_nmem");
+  copy("group", src, dst, 0);
+  copy("group", src, dst2, 0);
+  copy("group", dst2, dst, 0);  // replaces dst's members with equal copies, no leak
+  const std::string name = get_str(src, "gr_name");
+  free_record(src);
+  EXPECT_EQ(get_str(dst, "gr_name"), name);
+  EXPECT_EQ(get_int(dst, "gr_gid"), 0);
+  EXPECT_EQ(get_int(dst, "gr_nmem"), nmem);
+  free_record(dst);
+  free_record(dst2);
+}
+
+TEST_F(Records, SigactionCopySharesItsMask) {
+  fint4 set = create("sigset"), a = create("sigaction"), b = create("sigaction");
+  FChar c("sa_mask");
+  fint4 e = -7;
+  pxfintset_(&a, c.data(), &set, &e, c.len());
+  copy("sigaction", a, b, 0);
+  EXPECT_EQ(get_int(b, "sa_mask"), set);
+}
+
+TEST_F(Records, ForeignEntriesAreTakenByTheirTypeCode) {
+  // Other compiled code may enter an object of its own; its first word decides.
+  struct {
+    int32_t type = 7;
+    int64_t actime = 42, modtime = 0;
+  } utim;
+  fint4 h = get_handle_from_alloc_address(&utim);
+  EXPECT_EQ(get_int(h, "actime"), 42);
+  free_alloc_handle(h);
+}
+
+TEST_F(Records, ProcedureHandles) {
+  fint4 h1 = 0, h2 = 0, e = -7;
+  pxfgetsubhandle_(twice, &h1, &e);
+  EXPECT_EQ(e, 0);
+  EXPECT_GE(h1, 16);
+  pxfgetsubhandle_(twice, &h2, &e);
+  EXPECT_EQ(h2, h1);
+  fint4 v = 5;
+  pxfcallsubhandle_(&h1, &v, &e);
+  EXPECT_EQ(e, 0);
+  EXPECT_EQ(g_called_with, 5);
+  EXPECT_EQ(v, 10);
+  for (fint4 bad : {0, 3, 15, h1 + 1}) {
+    g_called_with = 0;
+    errno = 0;
+    pxfcallsubhandle_(&bad, &v, &e);
+    EXPECT_EQ(e, 127) << bad;
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(g_called_with, 0);
+  }
+}
+
+}  // namespace
