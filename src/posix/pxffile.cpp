@@ -8,11 +8,14 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include "common/fortran.h"
+#include "posix/pxf_internal.h"
 #include "posix/pxfpath.h"
 
 using kavmor::PxfName;
+namespace pxf = kavmor::pxf;
 
 namespace {
 
@@ -90,7 +93,7 @@ KAVMOR_EXPORT void pxfgetcwd_(char *buf, fint4 *ilen, fint4 *ierror, fchar_len b
   } else {
     if (cap > 0) memcpy(buf, cwd, static_cast<size_t>(cap));
     *ilen = 0;
-    *ierror = 129;  // ETRUNC
+    *ierror = pxf::ETRUNC;
     errno = ERANGE;
   }
   free(cwd);
@@ -149,6 +152,53 @@ KAVMOR_EXPORT void pxfchown_(const char *path, const fint4 *ilen, const fint4 *o
   with_name(path, ilen, ierror, path_len, [&](const char *name) {
     return chown(name, static_cast<uid_t>(*owner), static_cast<gid_t>(*group));
   });
+}
+
+// The record is checked before the name is looked at; the name is the
+// argument less trailing blanks, and ILEN is not used.
+KAVMOR_EXPORT void pxfstat_(const char *path, const fint4 *ilen, const fint4 *jstat,
+                            fint4 *ierror, fchar_len path_len) {
+  (void)ilen;
+  pxf::StatRecord *rec = nullptr;
+  if ((*ierror = pxf::resolve(*jstat, &rec)) != 0) return;
+  PxfName name;
+  if ((*ierror = name.take_trimmed(path, path_len)) != 0) return;
+  struct stat st;
+  if (stat(name.get(), &st) == -1) {
+    *ierror = errno;
+    return;
+  }
+  pxf::fill_stat(rec, st);
+}
+
+KAVMOR_EXPORT void pxffstat_(const fint4 *ifildes, const fint4 *jstat, fint4 *ierror) {
+  pxf::StatRecord *rec = nullptr;
+  if ((*ierror = pxf::resolve(*jstat, &rec)) != 0) return;
+  struct stat st;
+  if (fstat(*ifildes, &st) == -1) {
+    *ierror = errno;
+    return;
+  }
+  pxf::fill_stat(rec, st);
+}
+
+// Times from a "utimbuf" record, or now for a handle of 0.  The name ends at
+// its first blank and ILEN is not used, so a name cannot hold a blank.
+KAVMOR_EXPORT void pxfutime_(const char *path, const fint4 *ilen, const fint4 *jutimbuf,
+                             fint4 *ierror, fchar_len path_len) {
+  (void)ilen;
+  struct utimbuf times;
+  struct utimbuf *use = nullptr;
+  if (*jutimbuf != 0) {
+    pxf::UtimbufRecord *rec = nullptr;
+    if ((*ierror = pxf::resolve(*jutimbuf, &rec)) != 0) return;
+    times.actime = static_cast<time_t>(rec->actime);
+    times.modtime = static_cast<time_t>(rec->modtime);
+    use = &times;
+  }
+  PxfName name;
+  if ((*ierror = name.take_first_word(path, path_len)) != 0) return;
+  *ierror = outcome(utime(name.get(), use));
 }
 
 // errno is cleared first because -1 is also the answer "no limit": only a

@@ -7,7 +7,10 @@
 
 #include "common/fortran.h"
 #include "common/platform.h"
+#include "posix/pxf_internal.h"
 #include "posix/pxfpath.h"
+
+namespace pxf = kavmor::pxf;
 
 namespace {
 
@@ -85,6 +88,35 @@ KAVMOR_EXPORT void pxfpipe_(fint4 *ireadfd, fint4 *iwritefd, fint4 *ierror) {
   }
   *ireadfd = fds[0];
   *iwritefd = fds[1];
+}
+
+static_assert(F_GETLK == 5 && F_SETLK == 6 && F_SETLKW == 7, "lock commands of the binding");
+
+// Lock commands carry a "flock" record, copied to the system's structure and
+// back again (also after a failure); other commands pass their argument as is.
+KAVMOR_EXPORT void pxffcntl_(const fint4 *ifildes, const fint4 *icmd, const fint4 *iargin,
+                             fint4 *iargout, fint4 *ierror) {
+  const fint4 cmd = *icmd;
+  if (cmd != F_GETLK && cmd != F_SETLK && cmd != F_SETLKW) {
+    *iargout = fcntl(*ifildes, cmd, static_cast<long>(*iargin));
+    *ierror = outcome(*iargout);
+    return;
+  }
+  pxf::FlockRecord *rec = nullptr;
+  if ((*ierror = pxf::resolve(*iargin, &rec)) != 0) return;
+  struct flock lock = {};
+  lock.l_type = static_cast<short>(rec->l_type);
+  lock.l_whence = static_cast<short>(rec->l_whence);
+  lock.l_start = static_cast<off_t>(rec->l_start);
+  lock.l_len = static_cast<off_t>(rec->l_len);
+  lock.l_pid = static_cast<pid_t>(rec->l_pid);
+  *iargout = fcntl(*ifildes, cmd, &lock);
+  *ierror = outcome(*iargout);
+  rec->l_type = lock.l_type;
+  rec->l_whence = lock.l_whence;
+  rec->l_start = lock.l_start;
+  rec->l_len = lock.l_len;
+  rec->l_pid = lock.l_pid;
 }
 
 // ---- units ----

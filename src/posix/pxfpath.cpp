@@ -52,4 +52,11 @@ int PxfName::take_trimmed(const char *chars, fchar_len hidden_len) {
   return adopt(chars, trimmed_length(chars, hidden_len));
 }
 
+int PxfName::take_first_word(const char *chars, fchar_len hidden_len) {
+  const size_t whole = hidden_len > 0 ? static_cast<size_t>(hidden_len) : 0;
+  const void *blank = memchr(chars, ' ', whole);
+  return adopt(chars, blank != nullptr ? static_cast<const char *>(blank) - chars
+                                       : static_cast<fchar_len>(whole));
+}
+
 }  // namespace kavmor

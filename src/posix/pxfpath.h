@@ -33,8 +33,10 @@ class PxfName {
   // 0, or the IERROR to report: EINVAL (errno set) for a bad ILEN, the
   // allocator's errno when out of memory.
   int take(const char *chars, fint4 ilen, fchar_len hidden_len);
-  // The name up to its first trailing blank (blanks only), ILEN unused.
+  // For the routines that take no ILEN: the argument less its trailing
+  // blanks (code 32 only), or the argument up to its first blank.
   int take_trimmed(const char *chars, fchar_len hidden_len);
+  int take_first_word(const char *chars, fchar_len hidden_len);
   const char *get() const { return p_; }
 
  private:
