@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "kavmor_test.h"
+#include "posix_files_test.h"
 
 using kvtest::FChar;
+using kvtest::PxfRecord;
 
 namespace {
 
@@ -264,6 +267,130 @@ TEST_F(PxfFile, PathconfTellsNoLimitFromFailure) {
   close(fd);
   pxffpathconf_(&bad, &nm, &value, &ierror);
   EXPECT_EQ(ierror, EBADF);
+}
+
+TEST_F(PxfFile, StatFillsTheRecordFromTheSystem) {
+  kvtest::write_file(dir.file("abc.dat"), "12345");
+  kvtest::write_file(dir.file("my file"), "1234567");
+  PxfRecord st("stat");
+  const fint4 two = 2;
+  fint4 ierror = -7;
+  // ILEN is not used; only trailing blanks are dropped.
+  FChar abc(dir.file("abc.dat"), 80);
+  pxfstat_(abc.data(), &two, st.handle(), &ierror, abc.len());
+  ASSERT_EQ(ierror, 0);
+  struct stat sys;
+  ASSERT_EQ(stat(dir.file("abc.dat").c_str(), &sys), 0);
+  EXPECT_EQ(st.i4("st_mode"), static_cast<fint4>(sys.st_mode));
+  EXPECT_EQ(st.i8("st_ino"), static_cast<fint8>(sys.st_ino));
+  EXPECT_EQ(st.i8("st_dev"), static_cast<fint8>(sys.st_dev));
+  EXPECT_EQ(st.i8("st_nlink"), 1);
+  EXPECT_EQ(st.i4("st_uid"), static_cast<fint4>(sys.st_uid));
+  EXPECT_EQ(st.i4("st_gid"), static_cast<fint4>(sys.st_gid));
+  EXPECT_EQ(st.i8("st_size"), 5);
+  EXPECT_EQ(st.i8("st_atime"), sys.st_atime);
+  EXPECT_EQ(st.i8("st_mtime"), sys.st_mtime);
+  EXPECT_EQ(st.i8("st_ctime"), sys.st_ctime);
+  const fint4 mode = st.i4("st_mode");
+  EXPECT_EQ(pxfisreg_(&mode), -1);
+
+  FChar inner(dir.file("my file") + "   ");
+  pxfstat_(inner.data(), &two, st.handle(), &ierror, inner.len());
+  EXPECT_EQ(ierror, 0);
+  EXPECT_EQ(st.i8("st_size"), 7);
+  // A failure leaves the record as it was.
+  FChar missing(dir.file("none"));
+  pxfstat_(missing.data(), &two, st.handle(), &ierror, missing.len());
+  EXPECT_EQ(ierror, ENOENT);
+  EXPECT_EQ(st.i8("st_size"), 7);
+
+  const int fd = open(dir.path().c_str(), O_RDONLY);
+  const fint4 ifd = fd, bad = -1;
+  pxffstat_(&ifd, st.handle(), &ierror);
+  EXPECT_EQ(ierror, 0);
+  const fint4 dmode = st.i4("st_mode");
+  EXPECT_EQ(pxfisdir_(&dmode), -1);
+  close(fd);
+  pxffstat_(&bad, st.handle(), &ierror);
+  EXPECT_EQ(ierror, EBADF);
+  EXPECT_EQ(pxfisdir_(&dmode), -1);
+}
+
+// The record is tested before the name is looked at.
+TEST_F(PxfFile, StatAndUtimeRefuseWrongHandles) {
+  PxfRecord dirent("dirent"), stat("stat"), utimbuf("utimbuf");
+  FChar missing(dir.file("none"));
+  const int fd = open(dir.path().c_str(), O_RDONLY);
+  const fint4 zero = 0, ifd = fd;
+  struct Case {
+    const char *what;
+    fint4 handle, stat_ierror, fstat_ierror, utime_ierror;
+  } cases[] = {
+      {"handle 0", 0, 127, 127, ENOENT},  // utime: 0 means now, then the name fails
+      {"never issued", 999, 127, 127, 127},
+      {"dirent record", dirent.value(), 22, 22, 22},
+      {"stat record", stat.value(), ENOENT, 0, 22},
+      {"utimbuf record", utimbuf.value(), 22, 22, ENOENT},
+  };
+  for (const Case &c : cases) {
+    fint4 ierror = -7;
+    errno = 0;
+    pxfstat_(missing.data(), &zero, &c.handle, &ierror, missing.len());
+    EXPECT_EQ(ierror, c.stat_ierror) << c.what;
+    EXPECT_EQ(errno, c.stat_ierror == ENOENT ? ENOENT : EINVAL) << c.what;
+    pxffstat_(&ifd, &c.handle, &ierror);
+    EXPECT_EQ(ierror, c.fstat_ierror) << c.what;
+    pxfutime_(missing.data(), &zero, &c.handle, &ierror, missing.len());
+    EXPECT_EQ(ierror, c.utime_ierror) << c.what;
+  }
+  close(fd);
+}
+
+TEST_F(PxfFile, StatReadsSizesBeyondInteger4OnlyAsInteger8) {
+  const std::string big = dir.file("sparse");
+  kvtest::write_file(big, "");
+  ASSERT_EQ(truncate(big.c_str(), 3LL << 30), 0);
+  PxfRecord st("stat");
+  FChar name(big);
+  const fint4 zero = 0;
+  fint4 ierror = -7;
+  pxfstat_(name.data(), &zero, st.handle(), &ierror, name.len());
+  ASSERT_EQ(ierror, 0);
+  EXPECT_EQ(st.i4("st_size", &ierror), 0);
+  EXPECT_EQ(ierror, ERANGE);
+  EXPECT_EQ(st.i8("st_size", &ierror), 3LL << 30);
+  EXPECT_EQ(ierror, 0);
+}
+
+// The name ends at the first blank: 'my file' changes the times of 'my'.
+TEST_F(PxfFile, UtimeSetsRecordTimesOrNow) {
+  kvtest::write_file(dir.file("my"), "");
+  kvtest::write_file(dir.file("my file"), "");
+  struct stat before;
+  ASSERT_EQ(stat(dir.file("my file").c_str(), &before), 0);
+  PxfRecord times("utimbuf");
+  times.set_i8("actime", 1000);
+  times.set_i8("modtime", 2000000000);
+  FChar name(dir.file("my file"));
+  const fint4 ilen = 3;  // not used
+  fint4 ierror = -7;
+  pxfutime_(name.data(), &ilen, times.handle(), &ierror, name.len());
+  ASSERT_EQ(ierror, 0);
+  struct stat st;
+  ASSERT_EQ(stat(dir.file("my").c_str(), &st), 0);
+  EXPECT_EQ(st.st_atime, 1000);
+  EXPECT_EQ(st.st_mtime, 2000000000);
+  ASSERT_EQ(stat(dir.file("my file").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtime, before.st_mtime);
+
+  const fint4 now = 0;
+  const time_t t0 = time(nullptr);
+  pxfutime_(name.data(), &ilen, &now, &ierror, name.len());
+  ASSERT_EQ(ierror, 0);
+  ASSERT_EQ(stat(dir.file("my").c_str(), &st), 0);
+  EXPECT_GE(st.st_mtime, t0 - 1);
+  EXPECT_LE(st.st_mtime, time(nullptr) + 1);
+  EXPECT_GE(st.st_atime, t0 - 1);
 }
 
 TEST(PxfFileType, ComparesTheWholeTypeField) {

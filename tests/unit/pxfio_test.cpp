@@ -7,6 +7,9 @@
 #include <string>
 
 #include "kavmor_test.h"
+#include "posix_files_test.h"
+
+using kvtest::PxfRecord;
 
 namespace {
 
@@ -135,6 +138,83 @@ TEST_F(PxfIo, FcntlPassesPlainCommandsThrough) {
   pxffcntl_(&ifd, &getfd, &ign, &result, &ierror);
   EXPECT_EQ(result, -1);
   EXPECT_EQ(ierror, EBADF);
+}
+
+namespace {
+
+// One fcntl lock call through a "flock" record; returns IERROR.
+fint4 lock_call(int fd, fint4 cmd, PxfRecord &lock, fint4 type, fint8 start, fint8 len,
+                fint4 *result = nullptr) {
+  lock.set_i4("l_type", type);
+  lock.set_i4("l_whence", SEEK_SET);
+  lock.set_i8("l_start", start);
+  lock.set_i8("l_len", len);
+  const fint4 ifd = fd;
+  fint4 out = -7, ierror = -7;
+  pxffcntl_(&ifd, &cmd, lock.handle(), &out, &ierror);
+  if (result) *result = out;
+  return ierror;
+}
+
+}  // namespace
+
+TEST_F(PxfIo, RecordLocksBetweenTwoProcesses) {
+  const std::string path = dir.file("locked");
+  kvtest::write_file(path, std::string(100, 'x'));
+  const int fd = open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  PxfRecord lock("flock");
+  fint4 result = -7;
+  ASSERT_EQ(lock_call(fd, F_SETLK, lock, F_WRLCK, 0, 10, &result), 0);
+  EXPECT_EQ(result, 0);
+  const pid_t holder = getpid();
+  EXPECT_EQ(kvtest::child_exit_code([&] {
+              const int cfd = open(path.c_str(), O_RDWR);
+              PxfRecord probe("flock");
+              // The conflicting lock comes back in the record.
+              if (lock_call(cfd, F_GETLK, probe, F_WRLCK, 5, 1) != 0) return 1;
+              if (probe.i4("l_type") != F_WRLCK || probe.i4("l_pid") != holder) return 2;
+              if (probe.i8("l_start") != 0 || probe.i8("l_len") != 10) return 3;
+              const fint4 e = lock_call(cfd, F_SETLK, probe, F_WRLCK, 5, 1);
+              if (e != EAGAIN && e != EACCES) return 4;
+              if (lock_call(cfd, F_GETLK, probe, F_WRLCK, 20, 10) != 0) return 5;
+              if (probe.i4("l_type") != F_UNLCK) return 6;
+              return lock_call(cfd, F_SETLK, probe, F_WRLCK, 20, 10) == 0 ? 0 : 7;
+            }),
+            0);
+  ASSERT_EQ(lock_call(fd, F_SETLK, lock, F_UNLCK, 0, 10), 0);
+  EXPECT_EQ(kvtest::child_exit_code([&] {
+              const int cfd = open(path.c_str(), O_RDWR);
+              PxfRecord probe("flock");
+              return lock_call(cfd, F_SETLKW, probe, F_WRLCK, 0, 10) == 0 ? 0 : 1;
+            }),
+            0);
+  close(fd);
+}
+
+TEST_F(PxfIo, LockRecordIsCheckedAndCopiedBack) {
+  kvtest::write_file(dir.file("ro"), "x");
+  const int fd = open(dir.file("ro").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  PxfRecord lock("flock");
+  // l_type reaches the system cut to 16 bits and comes back widened, also
+  // when the call fails (a write lock on a read-only descriptor).
+  fint4 result = 0;
+  EXPECT_EQ(lock_call(fd, F_SETLK, lock, 0x10000 | F_WRLCK, 0, 1, &result), EBADF);
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(lock.i4("l_type"), F_WRLCK);
+  PxfRecord stat("stat");
+  const fint4 ifd = fd, getlk = F_GETLK, none = 0;
+  fint4 ierror = -7;
+  result = 55;
+  pxffcntl_(&ifd, &getlk, stat.handle(), &result, &ierror);
+  EXPECT_EQ(ierror, EINVAL);
+  EXPECT_EQ(result, 55);
+  pxffcntl_(&ifd, &getlk, &none, &result, &ierror);
+  EXPECT_EQ(ierror, 127);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(result, 55);
+  close(fd);
 }
 
 TEST_F(PxfIo, UnitRoutinesOnUnitsThatAreNotConnected) {
