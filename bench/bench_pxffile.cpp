@@ -27,6 +27,24 @@ static void BM_access_kavmor(benchmark::State &state) {
 }
 BENCHMARK(BM_access_kavmor)->Name("access/proc_exe/kavmor");
 
+static void BM_stat_base(benchmark::State &state) {
+  struct stat st;
+  for (auto _ : state) benchmark::DoNotOptimize(stat(kPath.c_str(), &st));
+}
+BENCHMARK(BM_stat_base)->Name("stat/proc_exe/base");
+
+static void BM_stat_kavmor(benchmark::State &state) {
+  fint4 jstat = 0, ierror;
+  pxfstructcreate_("stat", &jstat, &ierror, 4);
+  const fint4 ilen = 0;
+  for (auto _ : state) {
+    pxfstat_(kPadded.data(), &ilen, &jstat, &ierror, static_cast<fchar_len>(kPadded.size()));
+    benchmark::DoNotOptimize(ierror);
+  }
+  pxfstructfree_(&jstat, &ierror);
+}
+BENCHMARK(BM_stat_kavmor)->Name("stat/proc_exe/kavmor");
+
 static void BM_getcwd_base(benchmark::State &state) {
   char buf[4096];
   for (auto _ : state) benchmark::DoNotOptimize(getcwd(buf, sizeof buf));

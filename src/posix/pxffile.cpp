@@ -75,9 +75,13 @@ KAVMOR_EXPORT void pxfchdir_(const char *path, const fint4 *ilen, fint4 *ierror,
 }
 
 // The directory name blank-padded into buf; a name that does not fit is cut
-// and reported as ETRUNC with a length of 0.
+// and reported as ETRUNC with a length of 0.  Names longer than PATH_MAX
+// are fetched into the heap.
 KAVMOR_EXPORT void pxfgetcwd_(char *buf, fint4 *ilen, fint4 *ierror, fchar_len buf_len) {
-  char *cwd = getcwd(nullptr, 0);
+  char local[PATH_MAX];
+  char *heap = nullptr;
+  const char *cwd = getcwd(local, sizeof local);
+  if (cwd == nullptr && (errno == ERANGE || errno == ENAMETOOLONG)) cwd = heap = getcwd(nullptr, 0);
   if (cwd == nullptr) {
     *ierror = errno;
     *ilen = 0;
@@ -96,7 +100,7 @@ KAVMOR_EXPORT void pxfgetcwd_(char *buf, fint4 *ilen, fint4 *ierror, fchar_len b
     *ierror = pxf::ETRUNC;
     errno = ERANGE;
   }
-  free(cwd);
+  free(heap);
 }
 
 KAVMOR_EXPORT void pxfmkdir_(const char *path, const fint4 *ilen, const fint4 *mode,
