@@ -1,7 +1,7 @@
 // PXF file wrappers against the bare system calls they wrap.
 #include <benchmark/benchmark.h>
-#include <kavmor.h>
 #include <fcntl.h>
+#include <kavmor.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -23,8 +23,8 @@ DIR *stream_of(fint4 handle) {
 }  // namespace
 
 // A stream that cannot get a handle is closed again, so nothing is left open.
-KAVMOR_EXPORT void pxfopendir_(const char *dirname, const fint4 *ilen, fint4 *jdir,
-                               fint4 *ierror, fchar_len dirname_len) {
+KAVMOR_EXPORT void pxfopendir_(const char *dirname, const fint4 *ilen, fint4 *jdir, fint4 *ierror,
+                               fchar_len dirname_len) {
   kavmor::PxfName name;
   if ((*ierror = name.take(dirname, *ilen, dirname_len)) != 0) return;
   DIR *d = opendir(name.get());

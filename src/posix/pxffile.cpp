@@ -56,8 +56,8 @@ KAVMOR_EXPORT void pxfopen_(const char *path, const fint4 *ilen, const fint4 *of
   });
 }
 
-KAVMOR_EXPORT void pxfcreat_(const char *path, const fint4 *ilen, const fint4 *mode,
-                             fint4 *ifildes, fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfcreat_(const char *path, const fint4 *ilen, const fint4 *mode, fint4 *ifildes,
+                             fint4 *ierror, fchar_len path_len) {
   with_name(path, ilen, ierror, path_len, [&](const char *name) {
     *ifildes = creat(name, static_cast<mode_t>(*mode));
     return *ifildes;
@@ -103,8 +103,8 @@ KAVMOR_EXPORT void pxfgetcwd_(char *buf, fint4 *ilen, fint4 *ierror, fchar_len b
   free(heap);
 }
 
-KAVMOR_EXPORT void pxfmkdir_(const char *path, const fint4 *ilen, const fint4 *mode,
-                             fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfmkdir_(const char *path, const fint4 *ilen, const fint4 *mode, fint4 *ierror,
+                             fchar_len path_len) {
   with_name(path, ilen, ierror, path_len,
             [&](const char *name) { return mkdir(name, static_cast<mode_t>(*mode)); });
 }
@@ -133,20 +133,19 @@ KAVMOR_EXPORT void pxfrename_(const char *oldname, const fint4 *lenold, const ch
                  [](const char *a, const char *b) { return rename(a, b); });
 }
 
-KAVMOR_EXPORT void pxfmkfifo_(const char *path, const fint4 *ilen, const fint4 *mode,
-                              fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfmkfifo_(const char *path, const fint4 *ilen, const fint4 *mode, fint4 *ierror,
+                              fchar_len path_len) {
   with_name(path, ilen, ierror, path_len,
             [&](const char *name) { return mkfifo(name, static_cast<mode_t>(*mode)); });
 }
 
 KAVMOR_EXPORT void pxfaccess_(const char *path, const fint4 *ilen, const fint4 *amode,
                               fint4 *ierror, fchar_len path_len) {
-  with_name(path, ilen, ierror, path_len,
-            [&](const char *name) { return access(name, *amode); });
+  with_name(path, ilen, ierror, path_len, [&](const char *name) { return access(name, *amode); });
 }
 
-KAVMOR_EXPORT void pxfchmod_(const char *path, const fint4 *ilen, const fint4 *mode,
-                             fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfchmod_(const char *path, const fint4 *ilen, const fint4 *mode, fint4 *ierror,
+                             fchar_len path_len) {
   with_name(path, ilen, ierror, path_len,
             [&](const char *name) { return chmod(name, static_cast<mode_t>(*mode)); });
 }
@@ -160,8 +159,8 @@ KAVMOR_EXPORT void pxfchown_(const char *path, const fint4 *ilen, const fint4 *o
 
 // The record is checked before the name is looked at; the name is the
 // argument less trailing blanks, and ILEN is not used.
-KAVMOR_EXPORT void pxfstat_(const char *path, const fint4 *ilen, const fint4 *jstat,
-                            fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfstat_(const char *path, const fint4 *ilen, const fint4 *jstat, fint4 *ierror,
+                            fchar_len path_len) {
   (void)ilen;
   pxf::StatRecord *rec = nullptr;
   if ((*ierror = pxf::resolve(*jstat, &rec)) != 0) return;
@@ -212,8 +211,8 @@ static void pathconf_result(long value, fint4 *ival, fint4 *ierror) {
   *ierror = value == -1 ? errno : 0;
 }
 
-KAVMOR_EXPORT void pxfpathconf_(const char *path, const fint4 *ilen, const fint4 *name,
-                                fint4 *ival, fint4 *ierror, fchar_len path_len) {
+KAVMOR_EXPORT void pxfpathconf_(const char *path, const fint4 *ilen, const fint4 *name, fint4 *ival,
+                                fint4 *ierror, fchar_len path_len) {
   PxfName file;
   if (const int e = file.take(path, *ilen, path_len)) {
     *ierror = e;

@@ -194,7 +194,6 @@ KAVMOR_EXPORT void pxfputc_(const char *ch, fint4 *ierror, fchar_len ch_len) {
   put_char(6, ch, ierror, ch_len);
 }
 
-KAVMOR_EXPORT void pxffputc_(const fint4 *iunit, const char *ch, fint4 *ierror,
-                             fchar_len ch_len) {
+KAVMOR_EXPORT void pxffputc_(const fint4 *iunit, const char *ch, fint4 *ierror, fchar_len ch_len) {
   put_char(*iunit, ch, ierror, ch_len);
 }

@@ -60,16 +60,16 @@ ExecRun run_exec(const std::function<fint4()> &body) {
   return r;
 }
 
-fint4 execv_call(const std::string &path, const FArray &args, std::vector<fint4> lens,
-                 fint4 count, fint4 ilen = 0) {
+fint4 execv_call(const std::string &path, const FArray &args, std::vector<fint4> lens, fint4 count,
+                 fint4 ilen = 0) {
   FChar p(path);
   fint4 ierror = -7;
   pxfexecv_(p.data(), &ilen, args.data(), lens.data(), &count, &ierror, p.len(), args.len);
   return ierror;
 }
 
-fint4 execve_call(const std::string &path, const FArray &args, std::vector<fint4> alens,
-                  fint4 argc, const FArray &env, std::vector<fint4> elens, fint4 envc) {
+fint4 execve_call(const std::string &path, const FArray &args, std::vector<fint4> alens, fint4 argc,
+                  const FArray &env, std::vector<fint4> elens, fint4 envc) {
   FChar p(path);
   const fint4 ilen = 0;
   fint4 ierror = -7;
@@ -103,15 +103,16 @@ TEST(PxfExec, BlankElementsAndEmptyArguments) {
   // Only blanks with length 0 is one blank; a leading NUL with a non-zero
   // length is the empty argument.
   const FArray args(24, {"sh", "-c", "printf '[%s]' \"$@\"", "zero", "   ", std::string(1, '\0')});
-  const ExecRun r =
-      run_exec([&] { return execv_call("/bin/sh", args, {0, 0, 0, 0, 0, 1}, 6); });
+  const ExecRun r = run_exec([&] { return execv_call("/bin/sh", args, {0, 0, 0, 0, 0, 1}, 6); });
   EXPECT_EQ(r.out, "[ ][]");
 }
 
 TEST(PxfExec, ExecveGivesExactlyTheGivenEnvironment) {
   const FArray args(8, {"env"});
   const FArray env(16, {"A=1", "B=two words", "IGNORED=x"});
-  ExecRun r = run_exec([&] { return execve_call("/usr/bin/env", args, {0}, 1, env, {0, 0, 99}, 2); });
+  ExecRun r = run_exec([&] {
+    return execve_call("/usr/bin/env", args, {0}, 1, env, {0, 0, 99}, 2);
+  });
   EXPECT_EQ(r.out, "A=1\nB=two words\n");
   r = run_exec([&] { return execve_call("/usr/bin/env", args, {0}, 1, env, {}, 0); });
   EXPECT_EQ(r.out, "");
@@ -146,18 +147,66 @@ TEST(PxfExec, ValidationBeforeConversion) {
     fint4 ierror;
     int errno_after;  // -1: untouched
   } cases[] = {
-      {"execv ok", [&] { return execv_call(missing, args, {0, 4}, 2); }, ENOENT, ENOENT},
-      {"execv long entry", [&] { return execv_call(missing, args, {0, 5}, 2); }, EINVAL, EINVAL},
-      {"execv negative entry", [&] { return execv_call(missing, args, {-1, 0}, 2); }, EINVAL, EINVAL},
-      {"execv entries beyond count", [&] { return execv_call(missing, args, {0, 99}, 1); }, ENOENT, ENOENT},
-      {"execv negative count", [&] { return execv_call(missing, args, {0, 0}, -1); }, EINVAL, EINVAL},
-      {"execv long ilen", [&] { return execv_call(missing, args, {0, 0}, 2, 99); }, EINVAL, EINVAL},
-      {"execv negative ilen", [&] { return execv_call(missing, args, {0, 0}, 2, -3); }, EINVAL, EINVAL},
-      {"execve ok", [&] { return execve_call(missing, args, {0, 0}, 2, env, {0}, 1); }, ENOENT, ENOENT},
-      {"execve long argument entry", [&] { return execve_call(missing, args, {5, 0}, 2, env, {0}, 1); }, -1, -1},
-      {"execve long environment entry", [&] { return execve_call(missing, args, {0, 0}, 2, env, {5}, 1); }, EINVAL, EINVAL},
-      {"execve negative environment count", [&] { return execve_call(missing, args, {0, 0}, 2, env, {0}, -1); }, EINVAL, EINVAL},
-      {"execve negative argument count", [&] { return execve_call(missing, args, {0, 0}, -2, env, {0}, 1); }, EINVAL, EINVAL},
+      {"execv ok",
+       [&] {
+         return execv_call(missing, args, {0, 4}, 2);
+       },
+       ENOENT, ENOENT},
+      {"execv long entry",
+       [&] {
+         return execv_call(missing, args, {0, 5}, 2);
+       },
+       EINVAL, EINVAL},
+      {"execv negative entry",
+       [&] {
+         return execv_call(missing, args, {-1, 0}, 2);
+       },
+       EINVAL, EINVAL},
+      {"execv entries beyond count",
+       [&] {
+         return execv_call(missing, args, {0, 99}, 1);
+       },
+       ENOENT, ENOENT},
+      {"execv negative count",
+       [&] {
+         return execv_call(missing, args, {0, 0}, -1);
+       },
+       EINVAL, EINVAL},
+      {"execv long ilen",
+       [&] {
+         return execv_call(missing, args, {0, 0}, 2, 99);
+       },
+       EINVAL, EINVAL},
+      {"execv negative ilen",
+       [&] {
+         return execv_call(missing, args, {0, 0}, 2, -3);
+       },
+       EINVAL, EINVAL},
+      {"execve ok",
+       [&] {
+         return execve_call(missing, args, {0, 0}, 2, env, {0}, 1);
+       },
+       ENOENT, ENOENT},
+      {"execve long argument entry",
+       [&] {
+         return execve_call(missing, args, {5, 0}, 2, env, {0}, 1);
+       },
+       -1, -1},
+      {"execve long environment entry",
+       [&] {
+         return execve_call(missing, args, {0, 0}, 2, env, {5}, 1);
+       },
+       EINVAL, EINVAL},
+      {"execve negative environment count",
+       [&] {
+         return execve_call(missing, args, {0, 0}, 2, env, {0}, -1);
+       },
+       EINVAL, EINVAL},
+      {"execve negative argument count",
+       [&] {
+         return execve_call(missing, args, {0, 0}, -2, env, {0}, 1);
+       },
+       EINVAL, EINVAL},
   };
   for (const Case &c : cases) {
     errno = 12345;

@@ -56,7 +56,8 @@ TEST_F(PxfFile, PathConventionTakesIlenOrTrimsWhiteSpace) {
       {full + " x", 0, -ENOENT},                         // inner blanks stay
       {full + "   ", whole + 2, -ENOENT},
   };
-  for (const Case &c : cases) EXPECT_EQ(first_byte(c.text, c.ilen), c.want) << '[' << c.text << "] " << c.ilen;
+  for (const Case &c : cases)
+    EXPECT_EQ(first_byte(c.text, c.ilen), c.want) << '[' << c.text << "] " << c.ilen;
 }
 
 TEST_F(PxfFile, BlankAndEmptyNamesReachTheSystem) {
@@ -200,7 +201,8 @@ TEST_F(PxfFile, GetcwdFitsOrCutsWithEtrunc) {
               if (getcwd(real, sizeof real) == nullptr) return 11;
               const std::string name = real;
               const fint4 n = static_cast<fint4>(name.size());
-              FChar exact(name.size(), '#'), longer(name.size() + 3, '#'), shorter(name.size() - 1, '#');
+              FChar exact(name.size(), '#'), longer(name.size() + 3, '#'),
+                  shorter(name.size() - 1, '#');
               fint4 len = -7, ierror = -7;
               pxfgetcwd_(exact.data(), &len, &ierror, exact.len());
               if (ierror != 0 || len != n || exact.str() != name) return 1;
@@ -210,6 +212,29 @@ TEST_F(PxfFile, GetcwdFitsOrCutsWithEtrunc) {
               pxfgetcwd_(shorter.data(), &len, &ierror, shorter.len());
               if (ierror != 129 || len != 0 || errno != ERANGE) return 3;
               return shorter.str() == name.substr(0, name.size() - 1) ? 0 : 4;
+            }),
+            0);
+}
+
+// A directory name longer than PATH_MAX is still returned whole.
+TEST_F(PxfFile, GetcwdBeyondPathMax) {
+  const std::string cwd = dir.path();
+  EXPECT_EQ(kvtest::child_exit_code([&] {
+              if (chdir(cwd.c_str()) != 0) return 10;
+              const std::string step(200, 'd');
+              int depth = 0;
+              for (; depth < 25; ++depth)
+                if (mkdir(step.c_str(), 0700) != 0 || chdir(step.c_str()) != 0) return 11;
+              char *real = getcwd(nullptr, 0);
+              FChar buf(8192);
+              fint4 len = -7, ierror = -7;
+              pxfgetcwd_(buf.data(), &len, &ierror, buf.len());
+              const int rc =
+                  real != nullptr && ierror == 0 && len > 4096 && buf.trimmed() == real ? 0 : 1;
+              free(real);
+              for (; depth > 0; --depth)  // too deep for the fixture's own clean-up
+                if (chdir("..") != 0 || rmdir(step.c_str()) != 0) return 12;
+              return rc;
             }),
             0);
 }

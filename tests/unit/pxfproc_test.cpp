@@ -86,12 +86,12 @@ TEST(PxfProc, WaitStatusFunctions) {
     flogical exited, signaled, stopped;
     fint4 exitstatus, termsig, stopsig;
   } cases[] = {
-      {0x0100, 1, 0, 0, 1, 0, 1},      // exit 1
-      {0x0000, 1, 0, 0, 0, 0, 0},      // exit 0
-      {0xFF00, 1, 0, 0, 255, 0, 255},  // exit 255
-      {0x0009, 0, 1, 0, 0, 9, 0},      // SIGKILL
-      {0x008B, 0, 1, 0, 0, 11, 0},     // SIGSEGV with core
-      {0x137F, 0, 0, 1, 19, 127, 19},  // stopped by SIGSTOP
+      {0x0100, 1, 0, 0, 1, 0, 1},        // exit 1
+      {0x0000, 1, 0, 0, 0, 0, 0},        // exit 0
+      {0xFF00, 1, 0, 0, 255, 0, 255},    // exit 255
+      {0x0009, 0, 1, 0, 0, 9, 0},        // SIGKILL
+      {0x008B, 0, 1, 0, 0, 11, 0},       // SIGSEGV with core
+      {0x137F, 0, 0, 1, 19, 127, 19},    // stopped by SIGSTOP
       {0xFFFF, 0, 0, 0, 255, 127, 255},  // continued
   };
   for (const Case &c : cases) {
