@@ -56,8 +56,11 @@ bool lengths_ok(const fint4 *lengths, fint4 count, fchar_len elem_len) {
 }
 
 bool path_length_ok(const fint4 *ilen, fchar_len path_len) {
-  return *ilen >= 0 && *ilen <= (path_len > 0 ? path_len : 0);
+  return *ilen >= 0 && *ilen <= path_len;
 }
+
+// A hidden length below 0 cannot come from a compiler; it counts as 0.
+inline fchar_len hidden(fchar_len len) { return len > 0 ? len : 0; }
 
 enum class Search { kNone, kPath };
 
@@ -65,6 +68,8 @@ enum class Search { kNone, kPath };
 void exec_with_args(Search search, const char *path, const fint4 *ilen, const char *argv,
                     const fint4 *lenargv, const fint4 *iargc, fint4 *ierror, fchar_len path_len,
                     fchar_len argv_len) {
+  path_len = hidden(path_len);
+  argv_len = hidden(argv_len);
   if (!path_length_ok(ilen, path_len) || !lengths_ok(lenargv, *iargc, argv_len)) {
     *ierror = kavmor::pxf_einval();
     return;
@@ -107,6 +112,9 @@ KAVMOR_EXPORT void pxfexecve_(const char *path, const fint4 *lenpath, const char
                               const fint4 *lenargv, const fint4 *iargc, const char *env,
                               const fint4 *lenenv, const fint4 *ienvc, fint4 *ierror,
                               fchar_len path_len, fchar_len argv_len, fchar_len env_len) {
+  path_len = hidden(path_len);
+  argv_len = hidden(argv_len);
+  env_len = hidden(env_len);
   if (!path_length_ok(lenpath, path_len) || *iargc < 0) {
     *ierror = kavmor::pxf_einval();
     return;

@@ -19,9 +19,6 @@ namespace pxf = kavmor::pxf;
 
 namespace {
 
-// IERROR of a call that reports failure with -1.
-inline fint4 outcome(long rc) { return rc == -1 ? errno : 0; }
-
 // Runs call(name) on a name taken by the path convention.
 template <class Call>
 void with_name(const char *path, const fint4 *ilen, fint4 *ierror, fchar_len path_len, Call call) {
@@ -30,7 +27,7 @@ void with_name(const char *path, const fint4 *ilen, fint4 *ierror, fchar_len pat
     *ierror = e;
     return;
   }
-  *ierror = outcome(call(name.get()));
+  *ierror = kavmor::pxf_status(call(name.get()));
 }
 
 template <class Call>
@@ -43,7 +40,7 @@ void with_two_names(const char *a, const fint4 *alen, const char *b, const fint4
     *ierror = e;
     return;
   }
-  *ierror = outcome(call(first.get(), second.get()));
+  *ierror = kavmor::pxf_status(call(first.get(), second.get()));
 }
 
 }  // namespace
@@ -201,7 +198,7 @@ KAVMOR_EXPORT void pxfutime_(const char *path, const fint4 *ilen, const fint4 *j
   }
   PxfName name;
   if ((*ierror = name.take_first_word(path, path_len)) != 0) return;
-  *ierror = outcome(utime(name.get(), use));
+  *ierror = kavmor::pxf_status(utime(name.get(), use));
 }
 
 // errno is cleared first because -1 is also the answer "no limit": only a

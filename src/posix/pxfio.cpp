@@ -12,25 +12,19 @@
 
 namespace pxf = kavmor::pxf;
 
-namespace {
-
-inline fint4 outcome(long rc) { return rc == -1 ? errno : 0; }
-
-}  // namespace
-
 // ---- descriptors ----
 
 KAVMOR_EXPORT void pxfdup_(const fint4 *ifildes, fint4 *ifid, fint4 *ierror) {
   *ifid = dup(*ifildes);
-  *ierror = outcome(*ifid);
+  *ierror = kavmor::pxf_status(*ifid);
 }
 
 KAVMOR_EXPORT void pxfdup2_(const fint4 *ifildes, const fint4 *ifildes2, fint4 *ierror) {
-  *ierror = outcome(dup2(*ifildes, *ifildes2));
+  *ierror = kavmor::pxf_status(dup2(*ifildes, *ifildes2));
 }
 
 KAVMOR_EXPORT void pxfclose_(const fint4 *ifildes, fint4 *ierror) {
-  *ierror = outcome(close(*ifildes));
+  *ierror = kavmor::pxf_status(close(*ifildes));
 }
 
 // A negative count would reach the system as a huge size and let it write
@@ -48,7 +42,7 @@ KAVMOR_EXPORT void pxfread_(const fint4 *ifildes, void *buf, const fint4 *nbyte,
   }
   const ssize_t n = read(*ifildes, buf, static_cast<size_t>(*nbyte));
   *nread = static_cast<fint4>(n);
-  *ierror = outcome(n);
+  *ierror = kavmor::pxf_status(n);
 }
 
 KAVMOR_EXPORT void pxfwrite_(const fint4 *ifildes, const void *buf, const fint4 *nbyte,
@@ -60,7 +54,7 @@ KAVMOR_EXPORT void pxfwrite_(const fint4 *ifildes, const void *buf, const fint4 
   }
   const ssize_t n = write(*ifildes, buf, static_cast<size_t>(*nbyte));
   *nwritten = static_cast<fint4>(n);
-  *ierror = outcome(n);
+  *ierror = kavmor::pxf_status(n);
 }
 
 // A position beyond INTEGER(4) is still cut, but reported as EOVERFLOW
@@ -99,7 +93,7 @@ KAVMOR_EXPORT void pxffcntl_(const fint4 *ifildes, const fint4 *icmd, const fint
   const fint4 cmd = *icmd;
   if (cmd != F_GETLK && cmd != F_SETLK && cmd != F_SETLKW) {
     *iargout = fcntl(*ifildes, cmd, static_cast<long>(*iargin));
-    *ierror = outcome(*iargout);
+    *ierror = kavmor::pxf_status(*iargout);
     return;
   }
   pxf::FlockRecord *rec = nullptr;
@@ -111,7 +105,7 @@ KAVMOR_EXPORT void pxffcntl_(const fint4 *ifildes, const fint4 *icmd, const fint
   lock.l_len = static_cast<off_t>(rec->l_len);
   lock.l_pid = static_cast<pid_t>(rec->l_pid);
   *iargout = fcntl(*ifildes, cmd, &lock);
-  *ierror = outcome(*iargout);
+  *ierror = kavmor::pxf_status(*iargout);
   rec->l_type = lock.l_type;
   rec->l_whence = lock.l_whence;
   rec->l_start = lock.l_start;

@@ -1,12 +1,17 @@
-// The PXF path convention: a CHARACTER name with an explicit INTEGER(4)
-// length ILEN, 0 meaning the hidden length less trailing white space.
+// Conventions every PXF operation shares: the IERROR of a system call and
+// the PXF path convention (a CHARACTER name with an explicit INTEGER(4)
+// length ILEN, 0 meaning the hidden length less trailing white space).
 #pragma once
 
+#include <errno.h>
 #include <stdlib.h>
 
 #include "common/fortran.h"
 
 namespace kavmor {
+
+// IERROR of a system call that reports failure with -1.
+inline fint4 pxf_status(long rc) { return rc == -1 ? errno : 0; }
 
 // Number of characters the convention takes from a CHARACTER argument, or -1
 // when ILEN is negative or longer than the argument (the caller refuses it).

@@ -9,30 +9,24 @@
 #include "common/platform.h"
 #include "posix/pxfpath.h"
 
-namespace {
-
-inline fint4 outcome(long rc) { return rc == -1 ? errno : 0; }
-
-}  // namespace
-
 KAVMOR_EXPORT void pxffork_(fint4 *ipid, fint4 *ierror) {
   *ipid = fork();
-  *ierror = outcome(*ipid);
+  *ierror = kavmor::pxf_status(*ipid);
 }
 
 KAVMOR_EXPORT void pxfwait_(fint4 *istat, fint4 *iretpid, fint4 *ierror) {
   *iretpid = wait(istat);
-  *ierror = outcome(*iretpid);
+  *ierror = kavmor::pxf_status(*iretpid);
 }
 
 KAVMOR_EXPORT void pxfwaitpid_(const fint4 *ipid, fint4 *istat, const fint4 *ioptions,
                                fint4 *iretpid, fint4 *ierror) {
   *iretpid = waitpid(*ipid, istat, *ioptions);
-  *ierror = outcome(*iretpid);
+  *ierror = kavmor::pxf_status(*iretpid);
 }
 
 KAVMOR_EXPORT void pxfkill_(const fint4 *ipid, const fint4 *isig, fint4 *ierror) {
-  *ierror = outcome(kill(*ipid, *isig));
+  *ierror = kavmor::pxf_status(kill(*ipid, *isig));
 }
 
 // Negative seconds would reach the system as some 136 years: refused.
@@ -45,7 +39,7 @@ KAVMOR_EXPORT void pxfalarm_(const fint4 *iseconds, fint4 *isecleft, fint4 *ierr
   *ierror = 0;
 }
 
-KAVMOR_EXPORT void pxfpause_(fint4 *ierror) { *ierror = outcome(pause()); }
+KAVMOR_EXPORT void pxfpause_(fint4 *ierror) { *ierror = kavmor::pxf_status(pause()); }
 
 KAVMOR_EXPORT void pxfsleep_(const fint4 *iseconds, fint4 *isecleft, fint4 *ierror) {
   if (*iseconds < 0) {
