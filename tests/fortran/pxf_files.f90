@@ -1,5 +1,5 @@
 ! PXF files and directories from a Fortran program: file status through a
-! "stat" record, the file-type tests as LOGICAL results, a directory stream.
+! "stat" record, the file-type tests, a directory stream.
 program pxf_files
   implicit none
   interface
@@ -65,10 +65,12 @@ program pxf_files
       character(len=*), intent(out) :: buf
       integer, intent(out) :: ilen, ierror
     end subroutine
-    logical function pxfisdir(m)
+    ! True is -1 (all bits set), which gfortran does not treat as a LOGICAL
+    ! value (.not. of it is still true), so they are read as INTEGER here.
+    integer function pxfisdir(m)
       integer, intent(in) :: m
     end function
-    logical function pxfisreg(m)
+    integer function pxfisreg(m)
       integer, intent(in) :: m
     end function
   end interface
@@ -77,6 +79,10 @@ program pxf_files
   character(len=300) :: name
   character(len=4096) :: cwd
   character(len=20) :: dirname = 'pxf_files.d'
+
+  ! Left over from an interrupted run.
+  call pxfunlink('pxf_files.d/f.txt', 0, ierr)
+  call pxfrmdir(dirname, 0, ierr)
 
   call pxfstructcreate('stat', jstat, ierr)
   call check(ierr == 0 .and. jstat > 0, 'stat record')
@@ -89,11 +95,11 @@ program pxf_files
   call pxfstat(dirname, 0, jstat, ierr)
   call check(ierr == 0, 'stat of the directory')
   call pxfintget(jstat, 'st_mode', mode, ierr)
-  call check(pxfisdir(mode), 'pxfisdir is true')
-  call check(.not. pxfisreg(mode), 'pxfisreg is false')
+  call check(pxfisdir(mode) == -1, 'pxfisdir is true')
+  call check(pxfisreg(mode) == 0, 'pxfisreg is false')
   call pxfstat('pxf_files.d/f.txt', 0, jstat, ierr)
   call pxfintget(jstat, 'st_mode', mode, ierr)
-  call check(pxfisreg(mode) .and. .not. pxfisdir(mode), 'a regular file')
+  call check(pxfisreg(mode) == -1 .and. pxfisdir(mode) == 0, 'a regular file')
   call pxfint8get(jstat, 'st_size', size, ierr)
   call check(size == 13, 'file size')
 
