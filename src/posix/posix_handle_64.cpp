@@ -45,6 +45,8 @@ Block g_alloc0 = {AllocatableHandles, {0, 0, 0, kLinkBit}, {}};
 Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1]
 int32_t g_alloc_blocks = 1;     // blocks in the chain, the first included
 int32_t g_alloc_cap = 0;        // capacity of g_alloc_more
+void ***g_alloc_ptrs = nullptr;  // the same blocks' slot arrays, dense for resolution
+int32_t g_alloc_ptrs_cap = 0;
 uint64_t *g_free_l0 = nullptr;  // bit b: block b (>= 1) has a free slot
 uint64_t *g_free_l1 = nullptr;  // bit w: g_free_l0[w] != 0
 int32_t g_free_words = 0;       // words of g_free_l0 allocated
@@ -55,6 +57,8 @@ int32_t g_static_blocks = 1;
 int32_t g_static_cap = 0;
 
 inline Block *alloc_block(int32_t b) { return b == 0 ? &g_alloc0 : &g_alloc_more[b - 1]; }
+
+inline void **alloc_slots(int32_t b) { return b == 0 ? AllocatableHandles : g_alloc_ptrs[b - 1]; }
 
 inline void **static_block(int32_t b) {
   return b == 0 ? StaticHandles : g_static_more[b - 1];
@@ -119,7 +123,8 @@ fint4 append_alloc_block(void *object, Entry kind) {
   const int32_t words_needed = b / 64 + 1;
   int32_t l0_cap = g_free_words;
   int32_t l1_cap = (g_free_words + 63) / 64;
-  if (!grow(&g_alloc_more, &g_alloc_cap, b)) return 0;
+  if (!grow(&g_alloc_more, &g_alloc_cap, b) || !grow(&g_alloc_ptrs, &g_alloc_ptrs_cap, b))
+    return 0;
   if (words_needed > g_free_words) {
     // Both levels grow together; l1 covers every allocated l0 word.
     int32_t new_words = l0_cap < 16 ? 16 : l0_cap;
@@ -134,10 +139,11 @@ fint4 append_alloc_block(void *object, Entry kind) {
   Block &blk = g_alloc_more[b - 1];
   memset(&blk, 0, sizeof blk);
   blk.slots = slots;
+  g_alloc_ptrs[b - 1] = slots;
   blk.used[3] = kLinkBit;
   slots[0] = object;
   blk.kind[0] = static_cast<uint8_t>(kind);
-  mark_used(blk, 0);
+  if (object != nullptr) mark_used(blk, 0);
   alloc_block(b - 1)->slots[kLink] = slots;
   g_alloc_blocks = b + 1;
   set_nonfull(b);
@@ -153,6 +159,7 @@ fint4 take_slot(int32_t b, void *object, Entry kind) {
     if (blk.slots[s] != nullptr) continue;
     blk.slots[s] = object;
     blk.kind[s] = static_cast<uint8_t>(kind);
+    if (object == nullptr) mark_free(blk, s);  // a null entry leaves the slot free
     if (b > 0 && block_full(blk)) clear_nonfull(b);
     return handle_of(b, s);
   }
@@ -181,6 +188,9 @@ void release_chain(void **first) {
 
 void forget_indexes() {
   free(g_alloc_more);
+  free(g_alloc_ptrs);
+  g_alloc_ptrs = nullptr;
+  g_alloc_ptrs_cap = 0;
   free(g_free_l0);
   free(g_free_l1);
   free(g_static_more);
@@ -236,8 +246,7 @@ void *entry_of(fint4 handle, Entry kind) {
   int s = 0;
   Block *blk = find_alloc(handle, &s);
   if (blk == nullptr || blk->kind[s] != static_cast<uint8_t>(kind)) return nullptr;
-  void *p = blk->slots[s];
-  return p == kReserved ? nullptr : p;
+  return blk->slots[s];
 }
 
 fint4 release_handle(fint4 handle) {
@@ -288,6 +297,7 @@ void *static_address(fint4 handle) {
 }  // namespace pxf
 }  // namespace kavmor
 
+// Entries that other compiled code enters are taken as records by their first word.
 KAVMOR_EXPORT fint4 get_handle_from_alloc_address(void *address) {
   return kavmor::pxf::issue_handle(address, Entry::kForeign);
 }
@@ -296,6 +306,7 @@ KAVMOR_EXPORT fint4 get_handle_from_static_address(void *address) {
   return kavmor::pxf::static_handle(address);
 }
 
+// Our two tables resolve through their indexes; any other chain is walked.
 KAVMOR_EXPORT void *get_address_from_handle(fint4 handle, void **first_block) {
   if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
   if (first_block == StaticHandles) return kavmor::pxf::static_address(handle);
@@ -303,7 +314,7 @@ KAVMOR_EXPORT void *get_address_from_handle(fint4 handle, void **first_block) {
   if (first_block == AllocatableHandles) {
     const int32_t b = handle >> 8;
     if (b >= g_alloc_blocks) return nullptr;
-    blk = alloc_block(b)->slots;
+    blk = alloc_slots(b);
   } else {
     // A table we do not index: walk its chain.
     blk = first_block;

@@ -226,6 +226,7 @@ inline void no_component(fint4 *ierror) { fail(ierror, ENONAME, EINVAL); }
 
 }  // namespace
 
+// Integer components into INTEGER(4) and INTEGER(8) values, with range checks both ways.
 KAVMOR_EXPORT void pxfintget_(fint4 *jhandle, const char *compnam, fint4 *value, fint4 *ierror,
                               fchar_len compnam_len) {
   int_get(jhandle, compnam, value, ierror, compnam_len);
@@ -246,6 +247,7 @@ KAVMOR_EXPORT void pxfint8set_(fint4 *jhandle, const char *compnam, const fint8 
   int_set(jhandle, compnam, value, ierror, compnam_len);
 }
 
+// A string component into a CHARACTER variable; ILEN is its full length, ETRUNC when cut.
 KAVMOR_EXPORT void pxfstrget_(fint4 *jhandle, const char *compnam, char *value, fint4 *ilen,
                               fint4 *ierror, fchar_len compnam_len, fchar_len value_len) {
   void *rec = nullptr;
@@ -257,6 +259,7 @@ KAVMOR_EXPORT void pxfstrget_(fint4 *jhandle, const char *compnam, char *value, 
   give_string(s, n, value, value_len, ilen, ierror);
 }
 
+// ILEN characters of VALUE less trailing blanks into a string component.
 KAVMOR_EXPORT void pxfstrset_(fint4 *jhandle, const char *compnam, const char *value,
                               const fint4 *ilen, fint4 *ierror, fchar_len compnam_len,
                               fchar_len value_len) {
@@ -289,6 +292,7 @@ KAVMOR_EXPORT void pxfstrset_(fint4 *jhandle, const char *compnam, const char *v
   (*slot)[n] = '\0';
 }
 
+// The control-character array c_cc as a whole, at most 32 elements.
 KAVMOR_EXPORT void pxfaintget_(fint4 *jhandle, const char *compnam, fint4 *value, fint4 *ialen,
                                fint4 *ierror, fchar_len compnam_len) {
   array_get(jhandle, compnam, value, ialen, ierror, compnam_len);
@@ -309,6 +313,7 @@ KAVMOR_EXPORT void pxfaint8set_(fint4 *jhandle, const char *compnam, const fint8
   array_set(jhandle, compnam, value, ialen, ierror, compnam_len);
 }
 
+// One element of c_cc, numbered from 1.
 KAVMOR_EXPORT void pxfeintget_(fint4 *jhandle, const char *compnam, const fint4 *index,
                                fint4 *value, fint4 *ierror, fchar_len compnam_len) {
   if (int32_t *e = element(jhandle, compnam, index, ierror, compnam_len)) *value = *e;
@@ -319,6 +324,7 @@ KAVMOR_EXPORT void pxfeintset_(fint4 *jhandle, const char *compnam, const fint4 
   if (int32_t *e = element(jhandle, compnam, index, ierror, compnam_len)) *e = *value;
 }
 
+// Member INDEX of a "group" record's member list.
 KAVMOR_EXPORT void pxfestrget_(fint4 *jhandle, const char *compnam, const fint4 *index,
                                char *value, fint4 *ilen, fint4 *ierror, fchar_len compnam_len,
                                fchar_len value_len) {

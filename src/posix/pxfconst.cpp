@@ -356,7 +356,7 @@ bool constant_value(const char *chars, fchar_len length, fint4 *value) {
   for (size_t b = hash_of(up, n) & (kBuckets - 1);; b = (b + 1) & (kBuckets - 1)) {
     const int r = kIndex.row[b];
     if (r < 0) return false;
-    if (memcmp(kRows[r].name, up, n) == 0 && kRows[r].name[n] == '\0') {
+    if (strncmp(kRows[r].name, up, n) == 0 && kRows[r].name[n] == '\0') {
       *value = kRows[r].value;
       return true;
     }
@@ -368,6 +368,7 @@ bool constant_value(const char *chars, fchar_len length, fint4 *value) {
 
 using kavmor::pxf::constant_value;
 
+// The value of a named constant; IVAL -1 and ENONAME for an unknown name.
 KAVMOR_EXPORT void pxfconst_(const char *constname, fint4 *ival, fint4 *ierror,
                              fchar_len constname_len) {
   *ierror = 0;
@@ -377,11 +378,13 @@ KAVMOR_EXPORT void pxfconst_(const char *constname, fint4 *ival, fint4 *ierror,
   }
 }
 
+// The value as a result; -1 also for an unknown name.
 KAVMOR_EXPORT fint4 ipxfconst_(const char *constname, fchar_len constname_len) {
   fint4 v = 0;
   return constant_value(constname, constname_len, &v) ? v : -1;
 }
 
+// -1 (true) when the name is a known constant.
 KAVMOR_EXPORT flogical pxfisconst_(const char *constname, fchar_len constname_len) {
   fint4 v = 0;
   return constant_value(constname, constname_len, &v) ? -1 : 0;

@@ -92,6 +92,7 @@ fint4 fill_passwd(PasswdRecord *p, const struct passwd *pw) {
 
 }  // namespace
 
+// Fills a "group" record from the group database by number.
 KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, fint4 *jgroup, fint4 *ierror) {
   GroupRecord *g = nullptr;
   if ((*ierror = resolve(*jgroup, &g)) != 0) return;
@@ -100,6 +101,7 @@ KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, fint4 *jgroup, fint4 *ierror) 
   *ierror = gr == nullptr ? not_found() : fill_group_by_gid(g, gr);
 }
 
+// Fills a "group" record by group name (ILEN characters, 0 for the trimmed argument).
 KAVMOR_EXPORT void pxfgetgrnam_(const char *name, const fint4 *ilen, fint4 *jgroup,
                                 fint4 *ierror, fchar_len name_len) {
   GroupRecord *g = nullptr;
@@ -112,6 +114,7 @@ KAVMOR_EXPORT void pxfgetgrnam_(const char *name, const fint4 *ilen, fint4 *jgro
   free(s);
 }
 
+// Fills a "passwd" record from the user database by number.
 KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, fint4 *jpasswd, fint4 *ierror) {
   PasswdRecord *p = nullptr;
   if ((*ierror = resolve(*jpasswd, &p)) != 0) return;
@@ -120,6 +123,7 @@ KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, fint4 *jpasswd, fint4 *ierror)
   *ierror = pw == nullptr ? not_found() : fill_passwd(p, pw);
 }
 
+// Fills a "passwd" record by user name; ILEN is checked before anything else.
 KAVMOR_EXPORT void pxfgetpwnam_(const char *name, const fint4 *ilen, fint4 *jpasswd,
                                 fint4 *ierror, fchar_len name_len) {
   if (*ilen < 0 || *ilen > name_len) {

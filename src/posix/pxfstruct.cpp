@@ -178,6 +178,7 @@ void fill_stat(StatRecord *rec, const struct stat &st) {
 
 using namespace kavmor::pxf;
 
+// A zero-filled record of the named type, under a new handle.
 KAVMOR_EXPORT void pxfstructcreate_(const char *structname, fint4 *jhandle, fint4 *ierror,
                                     fchar_len structname_len) {
   const int32_t type = struct_type_of(structname, structname_len);
@@ -188,6 +189,7 @@ KAVMOR_EXPORT void pxfstructcreate_(const char *structname, fint4 *jhandle, fint
   *ierror = create_record(type, jhandle);
 }
 
+// Copies one record into another of the same type; "group" and "passwd" copies are deep.
 KAVMOR_EXPORT void pxfstructcopy_(const char *structname, fint4 *jhandle1, fint4 *jhandle2,
                                   fint4 *ierror, fchar_len structname_len) {
   void *s = nullptr;
@@ -224,6 +226,7 @@ KAVMOR_EXPORT void pxfstructcopy_(const char *structname, fint4 *jhandle1, fint4
   }
 }
 
+// Releases a record with the strings it owns, frees its handle and zeroes the variable.
 KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
   void *rec = nullptr;
   const fint4 e = resolve_record(*jhandle, 0, &rec);
@@ -245,6 +248,7 @@ KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
   *ierror = 0;
 }
 
+// The static handle of a Fortran procedure; one procedure keeps one handle.
 KAVMOR_EXPORT void pxfgetsubhandle_(void (*sub)(fint4 *), fint4 *jhandle, fint4 *ierror) {
   const fint4 h = static_handle(reinterpret_cast<void *>(sub));
   *jhandle = h;
@@ -256,6 +260,7 @@ KAVMOR_EXPORT void pxfgetsubhandle_(void (*sub)(fint4 *), fint4 *jhandle, fint4 
   *ierror = 0;
 }
 
+// Calls the procedure a static handle names, IVAL by reference.
 KAVMOR_EXPORT void pxfcallsubhandle_(fint4 *jhandle, fint4 *ival, fint4 *ierror) {
   void *p = static_address(*jhandle);
   if (p == nullptr) {

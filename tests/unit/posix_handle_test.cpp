@@ -35,6 +35,9 @@ TEST_F(Handles, AllocatableNumberingReusesLowestFreeSlot) {
   EXPECT_EQ(get_handle_from_alloc_address(obj(4)), 4);
   EXPECT_EQ(get_address_from_handle(3, AllocatableHandles), obj(4));
   EXPECT_EQ(get_address_from_handle(4, AllocatableHandles), obj(4));
+  // A null address fills no slot: the same number comes out next time.
+  EXPECT_EQ(get_handle_from_alloc_address(nullptr), 5);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(5)), 5);
 }
 
 TEST_F(Handles, SecondBlockStartsAt257AndIsLinked) {
