@@ -15,7 +15,7 @@ lib="$prefix/lib"
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 extra=""
 # A sanitizer build's libraries need the sanitizer run-time in the program.
-if nm -D "$lib/libkavmor.so.5" | grep -q __asan_init; then
+if nm -D "$lib/libkavmor.so.5" | grep __asan_init >/dev/null; then
   extra="-fsanitize=address,undefined $src/tests/support/sanitizer_options.cpp -lstdc++"
 fi
 # shellcheck disable=SC2086

@@ -1,0 +1,139 @@
+// sortqq_ against std::sort, and bsearchqq_ against std::lower_bound, on
+// 10^6 elements: random, ascending and descending input.
+#include <benchmark/benchmark.h>
+#include <kavmor.h>
+#include <string.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kCount = 1000000;
+
+struct Char8 {
+  char c[8];
+};
+bool operator<(const Char8 &a, const Char8 &b) { return memcmp(a.c, b.c, 8) < 0; }
+
+enum Shape { kRandom, kSorted, kReversed };
+
+template <class T>
+T random_value(std::mt19937_64 &g);
+template <>
+int32_t random_value<int32_t>(std::mt19937_64 &g) {
+  return static_cast<int32_t>(g());
+}
+template <>
+int64_t random_value<int64_t>(std::mt19937_64 &g) {
+  return static_cast<int64_t>(g());
+}
+template <>
+double random_value<double>(std::mt19937_64 &g) {
+  return std::normal_distribution<double>(0.0, 1e3)(g);
+}
+template <>
+Char8 random_value<Char8>(std::mt19937_64 &g) {
+  Char8 v;
+  for (char &c : v.c) c = static_cast<char>('A' + g() % 26);
+  return v;
+}
+
+template <class T>
+const std::vector<T> &input(Shape shape) {
+  static std::vector<T> data[3];
+  std::vector<T> &v = data[shape];
+  if (v.empty()) {
+    std::mt19937_64 g(42);
+    v.resize(kCount);
+    for (T &x : v) x = random_value<T>(g);
+    if (shape != kRandom) std::sort(v.begin(), v.end());
+    if (shape == kReversed) std::reverse(v.begin(), v.end());
+  }
+  return v;
+}
+
+template <class T>
+void sort_base(benchmark::State &state, Shape shape) {
+  const std::vector<T> &in = input<T>(shape);
+  std::vector<T> work(in.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(in.begin(), in.end(), work.begin());
+    state.ResumeTiming();
+    std::sort(work.begin(), work.end());
+    benchmark::DoNotOptimize(work.data());
+  }
+}
+
+template <class T>
+void sort_kavmor(benchmark::State &state, Shape shape, fint4 code) {
+  const std::vector<T> &in = input<T>(shape);
+  std::vector<T> work(in.size());
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(in.begin(), in.end(), work.begin());
+    fint8 address = static_cast<fint8>(reinterpret_cast<uintptr_t>(work.data()));
+    fint8 count = static_cast<fint8>(work.size());
+    state.ResumeTiming();
+    sortqq_(&address, &count, &code);
+    benchmark::DoNotOptimize(work.data());
+  }
+}
+
+template <class T>
+void register_kind(const std::string &kind, fint4 code) {
+  const struct {
+    Shape shape;
+    const char *name;
+  } shapes[] = {{kRandom, "random"}, {kSorted, "sorted"}, {kReversed, "reversed"}};
+  for (const auto &s : shapes) {
+    const std::string topic = "sortqq/" + kind + "_" + s.name + "_1e6/";
+    const Shape shape = s.shape;
+    benchmark::RegisterBenchmark((topic + "base").c_str(),
+                                 [shape](benchmark::State &st) { sort_base<T>(st, shape); })
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        (topic + "kavmor").c_str(),
+        [shape, code](benchmark::State &st) { sort_kavmor<T>(st, shape, code); })
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// Looks up every 1000th element of the sorted INTEGER(4) array.
+void search_base(benchmark::State &state) {
+  const std::vector<int32_t> &a = input<int32_t>(kSorted);
+  for (auto _ : state)
+    for (size_t i = 0; i < a.size(); i += 1000)
+      benchmark::DoNotOptimize(std::lower_bound(a.begin(), a.end(), a[i]));
+}
+
+void search_kavmor(benchmark::State &state) {
+  const std::vector<int32_t> &a = input<int32_t>(kSorted);
+  const fint8 array = static_cast<fint8>(reinterpret_cast<uintptr_t>(a.data()));
+  const fint8 count = static_cast<fint8>(a.size());
+  const fint4 code = KAVMOR_SRT_INT4;
+  for (auto _ : state)
+    for (size_t i = 0; i < a.size(); i += 1000) {
+      const fint8 key = static_cast<fint8>(reinterpret_cast<uintptr_t>(&a[i]));
+      benchmark::DoNotOptimize(bsearchqq_(&key, &array, &count, &code));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  register_kind<int32_t>("int4", KAVMOR_SRT_INT4);
+  register_kind<int64_t>("int8", KAVMOR_SRT_INT8);
+  register_kind<double>("real8", KAVMOR_SRT_REAL8);
+  register_kind<Char8>("char8", 8);
+  benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/base", search_base);
+  benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/kavmor", search_kavmor);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

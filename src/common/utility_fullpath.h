@@ -1,0 +1,16 @@
+// Absolute names for paths that may not exist.
+#pragma once
+
+#include <stddef.h>
+
+#include "common/fortran.h"
+
+namespace kavmor {
+
+// Longest resolved name, in characters; out buffers hold one more byte.
+constexpr size_t kResolvedMax = 4096;
+
+// The resolution behind __kavmor_resolve_unix_path, for the library's own callers.
+KAVMOR_HIDDEN void resolve_unix_path(const char *path, char *out);
+
+}  // namespace kavmor

@@ -1,0 +1,97 @@
+// UNIX-style random numbers: the shared generator behind a flag argument,
+// the self-contained congruential generator of ran_, and the C library's rand.
+//
+// ran_ stops on a missing argument through assert() in every build.
+#undef NDEBUG
+#include <assert.h>
+#include <stdlib.h>
+
+#include "common/fortran.h"
+#include "common/platform.h"
+
+namespace {
+
+// 0: continue the sequence; 1: restart it from the initial seed; else reseed.
+// A missing flag continues the sequence.
+void apply_flag(const fint4 *flag) {
+  if (flag == nullptr || *flag == 0) return;
+  if (*flag == 1)
+    __FFresetseed();
+  else
+    __FFsetseed(*flag);
+}
+
+// Truncation toward zero; a value beyond INTEGER(4) gives what the
+// processor's truncating conversion gives (the most negative value).
+template <class R>
+int32_t seed_from_real(R r) {
+  if (!(r > R(-2147483649.0) && r < R(2147483648.0))) return INT32_MIN;
+  return static_cast<int32_t>(r);
+}
+
+}  // namespace
+
+KAVMOR_EXPORT freal8 drand_(const fint4 *flag) {
+  apply_flag(flag);
+  return __FFdrand();
+}
+
+KAVMOR_EXPORT freal8 drandm_(const fint4 *flag) {
+  apply_flag(flag);
+  return __FFdrand();
+}
+
+// Without a flag: the next value reduced to 15 bits, seed untouched.
+KAVMOR_EXPORT fint4 irand_(const fint4 *flag) {
+  if (flag == nullptr) return __FFirand() % 32768;
+  apply_flag(flag);
+  return __FFirand();
+}
+
+KAVMOR_EXPORT fint4 irandm_(const fint4 *flag) {
+  apply_flag(flag);
+  return __FFirand();
+}
+
+KAVMOR_EXPORT freal4 rand_(const fint4 *flag) {
+  apply_flag(flag);
+  return __FFfrand();
+}
+
+KAVMOR_EXPORT freal4 msportlib_random_(const fint4 *flag) {
+  apply_flag(flag);
+  return __FFfrand();
+}
+
+// Park-Miller "minimal standard" step with multiplier 48271, by Schrage's
+// method so that 32-bit arithmetic never overflows.  Seeds 0 and 1 are
+// left in place, so they give the same number on every call.
+KAVMOR_EXPORT freal4 ran_(fint4 *pseed) {
+  assert(pseed);
+  constexpr int32_t kModulus = 2147483647, kMultiplier = 48271;
+  constexpr int32_t kQuotient = 44488, kRemainder = 3399;  // modulus = a*q + r
+  const int32_t entry = *pseed;
+  int32_t s = entry;
+  if (s < 0) s += kModulus;
+  int32_t t = kMultiplier * (s % kQuotient) - kRemainder * (s / kQuotient);
+  if (t <= 0) t += kModulus;
+  if (entry != 0 && entry != 1) *pseed = t;
+  return static_cast<freal4>(t) * 0x1p-31f;
+}
+
+KAVMOR_EXPORT freal4 ranf_(void) { return static_cast<freal4>(rand()); }
+
+KAVMOR_EXPORT void srand_(const fint4 *seed) {
+  __FFsetseed(*seed);
+  srand(static_cast<unsigned>(*seed));
+}
+
+KAVMOR_EXPORT void iranset_(const fint4 *seed) { __FFsetseed(*seed); }
+
+KAVMOR_EXPORT void ranset_(const freal4 *seed) { __FFsetseed(seed_from_real(*seed)); }
+
+KAVMOR_EXPORT void dranset_(const freal8 *seed) { __FFsetseed(seed_from_real(*seed)); }
+
+KAVMOR_EXPORT void ranget_(fint4 *seed) { __FFgetseed(seed); }
+
+KAVMOR_EXPORT void iranget_(fint4 *seed) { __FFgetseed(seed); }

@@ -1,0 +1,25 @@
+// Local calendar fields shared by the date, clock-setting, packed-time and
+// timer routines.
+#pragma once
+
+#include <time.h>
+
+#include "common/fortran.h"
+
+// Built for the traditional interface but not exported.
+extern "C" KAVMOR_HIDDEN fint8 time_(void);
+extern "C" KAVMOR_HIDDEN void itime_(fint4 values[3]);
+
+namespace kavmor {
+
+// localtime's view of t, without its shared buffer: localtime_r alone may
+// keep a zone read before the program changed TZ.
+inline bool local_fields(time_t t, struct tm *out) {
+  tzset();
+  return localtime_r(&t, out) != nullptr;
+}
+
+// Local fields of the current time value.
+inline bool local_now(struct tm *out) { return local_fields(time(nullptr), out); }
+
+}  // namespace kavmor

@@ -1,0 +1,203 @@
+// getfileinfoqq_, getfileinfoqqi8_: list the entries of a directory that
+// match a wildcard, one call per entry, in a file information record.
+#include <dirent.h>
+#include <errno.h>
+#include <pthread.h>
+#include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include "common/cstr.h"
+#include "common/errors.h"
+#include "common/wildcard.h"
+
+namespace {
+
+// Handle values the caller sees besides a live stream.
+constexpr fint8 kFirst = -1;
+constexpr fint8 kEnded = -2;
+constexpr fint8 kFailed = -3;
+
+// Patterns of this many characters or more are refused.
+constexpr fchar_len kPatternLimit = 4351;
+
+// The streams this library opened for listings and has not closed yet.  A
+// handle is read as a stream only when it names one of them, so a stale or
+// made-up handle can never reach readdir.
+struct Registry {
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  DIR **streams = nullptr;
+  size_t count = 0;
+  size_t capacity = 0;
+};
+Registry registry;
+
+bool register_stream(DIR *dir) {
+  pthread_mutex_lock(&registry.lock);
+  bool ok = true;
+  if (registry.count == registry.capacity) {
+    const size_t capacity = registry.capacity ? registry.capacity * 2 : 8;
+    void *grown = realloc(registry.streams, capacity * sizeof(DIR *));
+    if (grown == nullptr) {
+      ok = false;
+    } else {
+      registry.streams = static_cast<DIR **>(grown);
+      registry.capacity = capacity;
+    }
+  }
+  if (ok) registry.streams[registry.count++] = dir;
+  pthread_mutex_unlock(&registry.lock);
+  return ok;
+}
+
+// The live stream a handle names, or null.
+DIR *find_stream(fint8 handle) {
+  DIR *found = nullptr;
+  pthread_mutex_lock(&registry.lock);
+  for (size_t i = registry.count; i > 0; --i) {
+    if (reinterpret_cast<intptr_t>(registry.streams[i - 1]) == handle) {
+      found = registry.streams[i - 1];
+      break;
+    }
+  }
+  pthread_mutex_unlock(&registry.lock);
+  return found;
+}
+
+void close_stream(DIR *dir) {
+  pthread_mutex_lock(&registry.lock);
+  for (size_t i = 0; i < registry.count; ++i) {
+    if (registry.streams[i] == dir) {
+      registry.streams[i] = registry.streams[--registry.count];
+      break;
+    }
+  }
+  pthread_mutex_unlock(&registry.lock);
+  closedir(dir);
+}
+
+fint4 fail() {
+  kavmor::fail_errno(ENOENT);
+  return 0;
+}
+
+// Ends a listing: the stream is closed and the handle tells how it ended.
+fint4 finish(fint8 *handle, DIR *dir, fint8 state) {
+  if (dir != nullptr) close_stream(dir);
+  *handle = state;
+  return fail();
+}
+
+int attributes(const struct stat &st, const char *name) {
+  int attr;
+  if (S_ISDIR(st.st_mode)) {
+    attr = 16;
+  } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)) {
+    attr = 4;
+  } else {
+    attr = (st.st_mode & S_IWUSR) ? 0 : 1;
+  }
+  if (name[0] == '.') attr += 2;
+  return attr;
+}
+
+void put32(unsigned char *record, size_t offset, int64_t value) {
+  const uint32_t v = static_cast<uint32_t>(value);
+  memcpy(record + offset, &v, sizeof v);
+}
+
+void put64(unsigned char *record, size_t offset, int64_t value) {
+  memcpy(record + offset, &value, sizeof value);
+}
+
+// Record layouts: times at 0, 4, 8; then the length, attributes and the
+// 255-character name, with a 64-bit length in the wide form.
+template <bool Wide>
+struct Layout {
+  static constexpr size_t kAttributes = Wide ? 20 : 16;
+  static constexpr size_t kName = Wide ? 24 : 20;
+  static void length(unsigned char *record, off_t size) {
+    if (Wide) put64(record, 12, size);
+    else put32(record, 12, size);
+  }
+};
+
+template <bool Wide>
+fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len pattern_len) {
+  using L = Layout<Wide>;
+  if (pattern == nullptr) {
+    kavmor::fail_errno(EINVAL);
+    return 0;
+  }
+  DIR *dir = nullptr;
+  if (*handle != kFirst) {
+    dir = find_stream(*handle);
+    if (dir == nullptr) return fail();  // not a live listing: leave the handle alone
+  }
+
+  const fchar_len n = kavmor::trimmed_length(pattern, pattern_len);
+  if (n >= kPatternLimit) return finish(handle, dir, kFailed);
+  char text[kPatternLimit];
+  memcpy(text, pattern, static_cast<size_t>(n));
+  text[n] = '\0';
+  char *slash = strrchr(text, '/');
+  const char *directory = ".";
+  const char *wildcard = text;
+  if (slash != nullptr) {
+    *slash = '\0';
+    directory = text;
+    wildcard = slash + 1;
+  }
+
+  if (dir == nullptr) {
+    dir = opendir(directory);
+    if (dir == nullptr) return finish(handle, nullptr, kFailed);
+    if (!register_stream(dir)) {
+      closedir(dir);
+      return finish(handle, nullptr, kFailed);
+    }
+    *handle = reinterpret_cast<intptr_t>(dir);
+  }
+
+  unsigned char *record = static_cast<unsigned char *>(info);
+  for (;;) {
+    errno = 0;
+    const struct dirent *entry = readdir(dir);
+    if (entry == nullptr) {
+      const fint8 state = (errno == 0 || errno == ENOENT) ? kEnded : kFailed;
+      return finish(handle, dir, state);
+    }
+    if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
+
+    kavmor::store_text(reinterpret_cast<char *>(record + L::kName), 255, entry->d_name);
+    // directory + "/" + name, assembled by hand: a formatted print costs as
+    // much as the stat itself.
+    char path[kPatternLimit + 1 + 256];
+    const size_t dir_len = strlen(directory);
+    const size_t name_len = strlen(entry->d_name);
+    memcpy(path, directory, dir_len);
+    path[dir_len] = '/';
+    memcpy(path + dir_len + 1, entry->d_name, name_len + 1);
+    struct stat st;
+    if (stat(path, &st) != 0) return finish(handle, dir, kFailed);
+    put32(record, 0, st.st_ctime);
+    put32(record, 4, st.st_mtime);
+    put32(record, 8, st.st_atime);
+    L::length(record, st.st_size);
+    put32(record, L::kAttributes, attributes(st, entry->d_name));
+    return static_cast<fint4>(strlen(entry->d_name));
+  }
+}
+
+}  // namespace
+
+KAVMOR_EXPORT fint4 getfileinfoqq_(const char *pattern, void *info, fint8 *handle,
+                                   fchar_len pattern_len) {
+  return list_next<false>(pattern, info, handle, pattern_len);
+}
+
+KAVMOR_EXPORT fint4 getfileinfoqqi8_(const char *pattern, void *info, fint8 *handle,
+                                     fchar_len pattern_len) {
+  return list_next<true>(pattern, info, handle, pattern_len);
+}

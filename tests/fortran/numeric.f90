@@ -1,0 +1,103 @@
+! Random numbers, bit and numeric helpers from a real Fortran caller:
+! omitted optional arguments, hidden lengths and the kinds of each contract.
+program numeric
+  implicit none
+  interface
+    integer(4) function irand(iflag)
+      integer(4), intent(in), optional :: iflag
+    end function
+    real(4) function rand(iflag)
+      integer(4), intent(in), optional :: iflag
+    end function
+    real(8) function drand(iflag)
+      integer(4), intent(in) :: iflag
+    end function
+    real(4) function ran(seed)
+      integer(4), intent(inout) :: seed
+    end function
+    subroutine srand(seed)
+      integer(4), intent(in) :: seed
+    end subroutine
+    integer(4) function lnblnk(s)
+      character(len=*), intent(in) :: s
+    end function
+    integer(8) function rindex(s, sub)
+      character(len=*), intent(in) :: s, sub
+    end function
+    integer(4) function bit(bitnum, word)
+      integer(4), intent(in) :: bitnum, word
+    end function
+    subroutine bisi8(bitnum, word)
+      integer(4), intent(in) :: bitnum
+      integer(8), intent(inout) :: word
+    end subroutine
+    integer(4) function lshift(i, count)
+      integer(4), intent(in) :: i, count
+    end function
+    integer(8) function dshiftl(i, j, count)
+      integer(8), intent(in) :: i, j, count
+    end function
+    integer(4) function jmod(a, b)
+      integer(2), intent(in) :: a, b
+    end function
+    integer(2) function iidim(a, b)
+      integer(2), intent(in) :: a, b
+    end function
+    real(4) function besy0(x)
+      real(4), intent(in) :: x
+    end function
+    integer(2) function short(i)
+      integer(4), intent(in) :: i
+    end function
+  end interface
+  integer(4) :: seed, i, v
+  integer(8) :: w8
+  real(4) :: r, inf
+  real(8) :: d1, d2
+
+  do i = 1, 1000
+    v = irand()
+    call check(v >= 0 .and. v < 32768, 'irand() without a flag stays below 32768')
+    r = rand()
+    call check(r >= 0.0 .and. r < 1.0, 'rand() without a flag')
+  end do
+  call srand(7)
+  d1 = drand(0)
+  call srand(7)
+  d2 = drand(0)
+  call check(d1 == d2, 'srand makes drand repeatable')
+  call check(drand(5) == drand(5), 'a seed flag restarts the sequence')
+
+  seed = 12345
+  r = ran(seed)
+  call check(abs(r - 0.2774901) < 1.0e-7 .and. seed == 595905495, 'ran of 12345')
+  seed = 0
+  call check(ran(seed) == 1.0 .and. seed == 0, 'ran of 0')
+
+  call check(lnblnk('abc  ') == 3, 'lnblnk')
+  call check(lnblnk('') == 0, 'lnblnk of an empty string')
+  call check(rindex('abcabc', 'bc') == 5_8, 'rindex')
+  call check(rindex('abc', 'abcd') == 0_8, 'rindex of a longer substring')
+  call check(bit(40, -1) == 0, 'bit out of range')
+  w8 = 0
+  call bisi8(63, w8)
+  call check(w8 == -huge(w8) - 1, 'bisi8 of the sign bit')
+  call check(lshift(1, 31) == -huge(1) - 1 .and. lshift(1, 32) == 0, 'lshift')
+  call check(dshiftl(1_8, -huge(1_8) - 1_8, 1_8) == 3_8, 'dshiftl')
+  call check(jmod(-7_2, 3_2) == -1 .and. jmod(5_2, 0_2) == 0, 'jmod')
+  call check(iidim(32767_2, -1_2) == -32768_2, 'iidim wraps')
+  inf = huge(inf)
+  inf = inf * 2
+  call check(besy0(inf) == 0.0 .and. besy0(-inf) == 0.0, 'besy0 of infinities')
+  call check(short(65537) == 1_2, 'short keeps the low 16 bits')
+
+contains
+  subroutine check(ok, what)
+    logical, intent(in) :: ok
+    character(len=*), intent(in) :: what
+    if (.not. ok) then
+      print '(2a)', 'FAILED: ', what
+      error stop 1
+    end if
+  end subroutine
+end program numeric

@@ -1,0 +1,98 @@
+! Environment, identity and process routines from a real Fortran caller:
+! hidden lengths, an omitted optional argument, LOGICAL and INTEGER(2)
+! results, and a CHARACTER function.
+program process
+  implicit none
+  interface
+    subroutine getenv(name, value)
+      character(len=*), intent(in) :: name
+      character(len=*), intent(out) :: value
+    end subroutine
+    integer(4) function getenvqq(name, value)
+      character(len=*), intent(in) :: name
+      character(len=*), intent(out) :: value
+    end function
+    logical(4) function setenvqq(assignment)
+      character(len=*), intent(in) :: assignment
+    end function
+    subroutine scanenv(template, name, value)
+      character(len=*), intent(in) :: template
+      character(len=*), intent(out) :: name, value
+    end subroutine
+    function getlog() result(name)
+      character(len=64) :: name
+    end function
+    integer(4) function hostnm(name)
+      character(len=*), intent(out) :: name
+    end function
+    integer(4) function system(command)
+      character(len=*), intent(in) :: command
+    end function
+    logical(4) function systemqq(command)
+      character(len=*), intent(in) :: command
+    end function
+    integer(2) function runqq(program, arguments)
+      character(len=*), intent(in) :: program, arguments
+    end function
+    subroutine sleep(seconds)
+      integer(4), intent(in), optional :: seconds
+    end subroutine
+    subroutine sleepqq(milliseconds)
+      integer(4), intent(in) :: milliseconds
+    end subroutine
+  end interface
+  character(len=8) :: value, name
+  character(len=64) :: login, host
+  integer(8) :: t0, t1, rate
+
+  ! The variables are this program's own.
+  call check(setenvqq('KAVMOR_FT_A=first'), 'setenvqq sets')
+  call check(setenvqq('KAVMOR_FT_AB=second  '), 'setenvqq sets a second')
+  call getenv('KAVMOR_FT_A', value)
+  call check(value == 'first', 'getenv')
+  call check(getenvqq('KAVMOR_FT_AB', value) == 6 .and. value == 'second', 'getenvqq')
+  call check(.not. setenvqq('KAVMOR_FT_A'), 'setenvqq without =')
+
+  call scanenv('KAVMOR_FT_', name, value)
+  call check(name == 'KAVMOR_F' .and. value == 'first', 'scanenv first match, name cut')
+  call scanenv('KAVMOR_FT_', name, value)
+  call check(value == 'second', 'scanenv second match')
+  call scanenv('KAVMOR_FT_', name, value)
+  call check(name == ' ' .and. value == ' ', 'scanenv no more matches')
+
+  call check(setenvqq('KAVMOR_FT_A= '), 'setenvqq removes')
+  call check(getenvqq('KAVMOR_FT_A', value) == 0 .and. value == ' ', 'removed variable')
+
+  block
+    intrinsic :: getlog
+    call getlog(login)      ! the compiler's own, for comparison
+  end block
+  call check(login /= ' ' .and. getlog() == login, 'getlog as a CHARACTER function')
+  call check(hostnm(host) == 0 .and. host /= ' ', 'hostnm')
+  call check(hostnm(name(1:1)) == -1 .and. name(1:1) == host(1:1) .or. len_trim(host) == 1, &
+             'hostnm cut')
+
+  call check(system('exit 3') == 3, 'system exit status')
+  call check(systemqq('exit 3'), 'systemqq ran the shell')
+  call check(runqq('sh', '-c "exit 3"') == -1_2, 'runqq failing program')
+  call check(runqq('true', ' ') == 0_2, 'runqq succeeding program')
+
+  call system_clock(t0, rate)
+  call sleep()
+  call sleep(-1)
+  call sleepqq(300)
+  call system_clock(t1)
+  call check(real(t1 - t0) / real(rate) >= 0.29 .and. real(t1 - t0) / real(rate) < 3.0, &
+             'sleep omitted, sleepqq 300')
+  print '(a)', 'process routines ok'
+
+contains
+  subroutine check(ok, what)
+    logical, intent(in) :: ok
+    character(len=*), intent(in) :: what
+    if (.not. ok) then
+      print '(2a)', 'FAILED: ', what
+      error stop 1
+    end if
+  end subroutine
+end program process

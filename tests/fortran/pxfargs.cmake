@@ -1,0 +1,1 @@
+set(KAVMOR_FORTRAN_ARGS "first" "  padded arg" "a-rather-long-argument")

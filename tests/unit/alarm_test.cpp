@@ -1,0 +1,132 @@
+// alarm_: the alarm thread, the seconds-left arithmetic and re-arming from
+// inside the procedure.  Every case runs in a child, so each starts idle.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "kavmor_test.h"
+#include "signals_child.h"
+
+using kvsig::Note;
+
+namespace {
+
+constexpr int64_t kResult = 1000;
+constexpr int64_t kThreads = 1001;
+
+double now() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void pause_for(double seconds) {
+  const double until = now() + seconds;
+  while (now() < until) usleep(10000);
+}
+
+int64_t thread_count() {
+  DIR *d = opendir("/proc/self/task");
+  int64_t n = 0;
+  while (const dirent *e = readdir(d))
+    if (e->d_name[0] != '.') ++n;
+  closedir(d);
+  return n;
+}
+
+fint4 arm(fint4 seconds, kavmor_alarm_proc proc) { return alarm_(&seconds, proc); }
+
+void nothing() {}
+
+double g_start;
+pthread_t g_main_thread;
+volatile int g_calls;
+
+// Notes the time of each call in milliseconds and whether it ran on the
+// main thread; re-arms once for one second.
+void rearm_once() {
+  const int call = ++g_calls;
+  kvsig::note(static_cast<int64_t>((now() - g_start) * 1000),
+              pthread_equal(pthread_self(), g_main_thread) ? 1 : 0);
+  if (call == 1) kvsig::note(kResult, arm(1, rearm_once));
+}
+
+}  // namespace
+
+TEST(Alarm, SecondsLeftRoundElapsedTimeUpAndArmedAlarmStays) {
+  const kvsig::Outcome out = kvsig::run([] {
+    kvsig::note(kResult, arm(0, nothing));  // idle: nothing to do
+    kvsig::note(kResult, arm(-5, nothing));
+    kvsig::note(kThreads, thread_count());
+    kvsig::note(kResult, arm(10, nothing));
+    kvsig::note(kThreads, thread_count());
+    kvsig::note(kResult, arm(10, nothing));  // just armed
+    pause_for(0.3);
+    kvsig::note(kResult, arm(10, nothing));  // 0.3 s rounds up to 1
+    pause_for(0.9);
+    kvsig::note(kResult, arm(0, nothing));   // 1.2 s rounds up to 2; not cancelled
+    kvsig::note(kResult, arm(3, nothing));   // nor moved
+  });
+  ASSERT_TRUE(out.exited(0));
+  const std::vector<Note> expected = {{kResult, 0},  {kResult, 0},  {kThreads, 1},
+                                      {kResult, 0},  {kThreads, 2}, {kResult, 10},
+                                      {kResult, 9},  {kResult, 8},  {kResult, 8}};
+  EXPECT_EQ(out.notes, expected);
+}
+
+TEST(Alarm, NearlyExpiredAlarmReportsOneSecondLeft) {
+  const kvsig::Outcome out = kvsig::run([] {
+    arm(2, nothing);
+    pause_for(1.1);
+    kvsig::note(kResult, arm(10, nothing));
+  });
+  ASSERT_TRUE(out.exited(0));
+  EXPECT_EQ(out.notes, std::vector<Note>({{kResult, 1}}));
+}
+
+TEST(Alarm, ProcedureRunsOnTheAlarmThreadAndMayRearm) {
+  const kvsig::Outcome out = kvsig::run([] {
+    g_start = now();
+    g_main_thread = pthread_self();
+    kvsig::note(kResult, arm(1, rearm_once));
+    while (g_calls < 2 && now() - g_start < 4.0) usleep(10000);
+    pause_for(0.2);  // no third call follows
+  });
+  ASSERT_TRUE(out.exited(0));
+  ASSERT_EQ(out.notes.size(), 4u);
+  EXPECT_EQ(out.notes[0], (Note{kResult, 0}));
+  EXPECT_EQ(out.notes[2], (Note{kResult, 0}));  // re-armed from inside
+  const Note first = out.notes[1], second = out.notes[3];
+  EXPECT_EQ(first.b, 0);  // not the main thread
+  EXPECT_EQ(second.b, 0);
+  EXPECT_GE(first.a, 900);
+  EXPECT_LT(first.a, 1600);
+  EXPECT_GE(second.a - first.a, 900);
+  EXPECT_LT(second.a - first.a, 1600);
+}
+
+TEST(Alarm, ForkedChildStartsIdleAndGetsItsOwnThread) {
+  const kvsig::Outcome out = kvsig::run([] {
+    arm(10, nothing);  // pending in this process only
+    const kvsig::Outcome child = kvsig::run([] {
+      g_start = now();
+      g_main_thread = pthread_self();
+      kvsig::note(kResult, arm(1, rearm_once));
+      while (g_calls < 1 && now() - g_start < 3.0) usleep(10000);
+    });
+    kvsig::note(kResult, child.exited(0));
+    for (const Note &n : child.notes) kvsig::note(n.a, n.b);
+    kvsig::note(kResult, arm(0, nothing));  // still armed here
+  });
+  ASSERT_TRUE(out.exited(0));
+  ASSERT_EQ(out.notes.size(), 5u) << ::testing::PrintToString(out.notes);
+  EXPECT_EQ(out.notes[0], (Note{kResult, 1}));  // the grandchild exited 0
+  EXPECT_EQ(out.notes[1], (Note{kResult, 0}));  // and could arm
+  EXPECT_GE(out.notes[2].a, 900);               // its alarm fired on time
+  EXPECT_LT(out.notes[2].a, 1600);
+  EXPECT_EQ(out.notes[4].a, kResult);  // about a second of ten gone
+  EXPECT_GE(out.notes[4].b, 8);
+  EXPECT_LE(out.notes[4].b, 9);
+}

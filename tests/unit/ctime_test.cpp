@@ -1,0 +1,97 @@
+// ctime_, gmtime_ and ltime_ on fixed time values, in UTC and in Auckland.
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "kavmor_test.h"
+#include "time_test_util.h"
+
+using kvtest::FChar;
+
+namespace {
+
+std::vector<int> fields_of(void (*routine)(const fint4 *, fint4 *), fint4 t) {
+  fint4 f[9];
+  for (fint4 &x : f) x = -99;
+  routine(&t, f);
+  return std::vector<int>(f, f + 9);
+}
+
+}  // namespace
+
+// The time value is INTEGER(4) widened with its sign: -1 and INT32_MIN are
+// before the epoch, not far in the future.
+TEST(Ctime, TextOfGivenTimeIncludingNewline) {
+  struct Case {
+    const char *zone;
+    fint4 time;
+    const char *text;
+  } cases[] = {
+      {kvtime::kUtc, 0, "Thu Jan  1 00:00:00 1970\n"},
+      {kvtime::kUtc, -1, "Wed Dec 31 23:59:59 1969\n"},
+      {kvtime::kUtc, INT32_MIN, "Fri Dec 13 20:45:52 1901\n"},
+      {kvtime::kAuckland, 0, "Thu Jan  1 13:00:00 1970\n"},
+      {kvtime::kAuckland, 1702861200, "Mon Dec 18 14:00:00 2023\n"},
+  };
+  for (const Case &c : cases) {
+    kvtime::in_child(c.zone, {}, [&] {
+      FChar exact(25, '*'), wide(30, '*');
+      ctime_(exact.data(), exact.len(), &c.time);
+      EXPECT_EQ(exact.str(), c.text);
+      ctime_(wide.data(), wide.len(), &c.time);
+      EXPECT_EQ(wide.str(), std::string(c.text) + "     ");
+      EXPECT_EQ(errno, 0);
+      EXPECT_EQ(kvtest::take_recorded(), 0);
+
+      // 24 characters hold the visible text; the newline is cut, reported every time.
+      for (int i = 0; i < 2; ++i) {
+        FChar visible(24, '*');
+        ctime_(visible.data(), visible.len(), &c.time);
+        EXPECT_EQ(visible.str(), std::string(c.text, 24));
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+        errno = 0;
+      }
+      EXPECT_EQ(portlib_local_errno, 0);
+    });
+  }
+}
+
+TEST(Ctime, GmtimeFieldsAreUtcInEveryZone) {
+  struct Case {
+    fint4 time;
+    std::vector<int> fields;  // s, m, h, mday, mon, year-1900, wday, yday from 0, isdst
+  } cases[] = {
+      {0, {0, 0, 0, 1, 0, 70, 4, 0, 0}},
+      {-1, {59, 59, 23, 31, 11, 69, 3, 364, 0}},
+      {1702861200, {0, 0, 1, 18, 11, 123, 1, 351, 0}},
+      {INT32_MAX, {7, 14, 3, 19, 0, 138, 2, 18, 0}},
+  };
+  for (const char *zone : kvtime::kZones) {
+    kvtime::in_child(zone, {}, [&] {
+      for (const Case &c : cases) EXPECT_EQ(fields_of(gmtime_, c.time), c.fields) << c.time;
+    });
+  }
+}
+
+// Local fields, with the day of the year counted from 1.
+TEST(Ctime, LtimeFieldsAreLocal) {
+  struct Case {
+    const char *zone;
+    fint4 time;
+    std::vector<int> fields;
+  } cases[] = {
+      {kvtime::kUtc, 0, {0, 0, 0, 1, 0, 70, 4, 1, 0}},
+      {kvtime::kUtc, 1702861200, {0, 0, 1, 18, 11, 123, 1, 352, 0}},
+      // Summer in Auckland (+13, daylight saving) ...
+      {kvtime::kAuckland, 0, {0, 0, 13, 1, 0, 70, 4, 1, 1}},
+      // ... and winter (+12): 2024-06-30 13:02:03 UTC is 1 July, 01:02:03.
+      {kvtime::kAuckland, 1719752523, {3, 2, 1, 1, 6, 124, 1, 183, 0}},
+  };
+  for (const Case &c : cases) {
+    kvtime::in_child(c.zone, {}, [&] { EXPECT_EQ(fields_of(ltime_, c.time), c.fields); });
+  }
+}

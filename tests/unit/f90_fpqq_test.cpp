@@ -1,0 +1,182 @@
+// The QQ control and status words and matherrqq_.
+#include <errno.h>
+#include <fcntl.h>
+#include <float.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kavmor_test.h"
+
+extern "C" {
+unsigned int _control87(unsigned int, unsigned int);
+unsigned int _clear87(void);
+}
+
+namespace {
+
+volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0,
+                g_denormal = DBL_MIN / 4;
+volatile double g_sink;
+
+class FpQQ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = _control87(0, 0);
+    _clear87();
+  }
+  void TearDown() override {
+    _control87(saved_, 0xffffffffu);
+    _clear87();
+  }
+  unsigned saved_ = 0;
+};
+
+fint2 read_control(void (*reader)(fint2 *)) {
+  fint2 w = 0x7777;
+  reader(&w);
+  return w;
+}
+
+// Standard output of fn, through a file under a temporary directory.
+std::string stdout_of(const std::function<void()> &fn) {
+  kvtest::TempDir dir;
+  const std::string path = dir.file("out");
+  fflush(stdout);
+  const int saved = dup(1);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  dup2(fd, 1);
+  close(fd);
+  fn();
+  fflush(stdout);
+  dup2(saved, 1);
+  close(saved);
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST_F(FpQQ, EveryWordOfTheTableReadsBackAsSet) {
+  int mismatches = 0;
+  for (unsigned masks = 0; masks < 0x40; ++masks)
+    for (unsigned prec : {0x000u, 0x200u, 0x300u})
+      for (unsigned round : {0x000u, 0x400u, 0x800u, 0xC00u})
+        for (unsigned affine : {0x0000u, 0x1000u}) {
+          const fint2 word = static_cast<fint2>(masks | prec | round | affine);
+          setcontrolfpqq_(&word);
+          const fint2 a = read_control(getcontrolfpqq_);
+          lcwrqq_(&word);
+          const fint2 b = read_control(scwrqq_);
+          _control87(0x8001F, 0x8001F);  // no trap between cases
+          if (a != word || b != word) ++mismatches;
+          EXPECT_EQ(a, word) << std::hex << word;
+          EXPECT_EQ(b, word) << std::hex << word;
+        }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(FpQQ, WordsTranslateToThePrimitiveLayout) {
+  const struct {
+    fint2 set;
+    unsigned primitive;  // masks, rounding, precision, infinity
+    fint2 read;
+  } cases[] = {
+      {0x133F, 0x8001F | 0x40000, 0x133F},
+      {0x0A3F, 0x8001F | 0x200 | 0x10000, 0x0A3F},
+      {0x037F, 0x8001F, 0x033F},                     // 0x0040 is not in the table
+      {0x013F, 0x8001F, 0x033F},                     // reserved precision reads as 64-bit
+      {0x0C01, 0x10 | 0x300 | 0x20000, 0x0C01},    // only invalid masked, 24-bit
+      {0x0002, 0x80000 | 0x20000, 0x0002},
+      {static_cast<fint2>(0xE03F), 0x8001F | 0x20000, 0x003F},  // bits above 0x1000 dropped
+  };
+  for (const auto &c : cases) {
+    setcontrolfpqq_(&c.set);
+    const unsigned primitive = _control87(0, 0) & 0xF031F;
+    const fint2 read = read_control(getcontrolfpqq_);
+    _control87(0x8001F, 0x8001F);  // re-mask before anything else runs
+    EXPECT_EQ(primitive, c.primitive) << std::hex << c.set;
+    EXPECT_EQ(read, c.read) << std::hex << c.set;
+  }
+}
+
+TEST_F(FpQQ, StatusWordShowsRaisedFlagsUntilCleared) {
+  const struct {
+    const char *what;
+    void (*operation)();
+    fint2 bits;
+  } cases[] = {
+      {"divide", [] { g_sink = g_one / g_zero; }, 0x0004},
+      {"invalid", [] { g_sink = g_zero / g_zero; }, 0x0001},
+      {"overflow", [] { g_sink = g_big * g_big; }, 0x0008 | 0x0020},
+      {"underflow", [] { g_sink = g_tiny * g_tiny; }, 0x0010 | 0x0020},
+      {"inexact", [] { g_sink = g_one / g_three; }, 0x0020},
+      {"denormal operand", [] { g_sink = g_denormal + g_one; }, 0x0002 | 0x0020},
+  };
+  for (const auto &c : cases) {
+    clearstatusfpqq_();
+    c.operation();
+    fint2 a = 0, b = 0;
+    getstatusfpqq_(&a);
+    sswrqq_(&b);
+    EXPECT_EQ(a, c.bits) << c.what;
+    EXPECT_EQ(b, c.bits) << c.what;
+  }
+  clearstatusfpqq_();
+  fint2 s = -1;
+  getstatusfpqq_(&s);
+  EXPECT_EQ(s, 0);
+}
+
+TEST(MathErrQQ, ReportsNameAndErrorText) {
+  const struct {
+    const char *name;
+    fint2 length;
+    fint4 type, type_after;
+    const char *printed;
+  } cases[] = {
+      {"LOG", 3, 1, 1, "LOG: Domain error\n"},
+      {"LOG", 2, 1, 1, "LO: Domain error\n"},
+      {"SQRT  ", 6, 2, 2, "SQRT: Singularity error\n"},
+      {"EXP", 3, 3, 3, "EXP: Overflow error\n"},
+      {"EXP", 3, 4, 4, "EXP: Underflow error\n"},
+      {"SIN", 3, 5, 5, "SIN: Total loss of precision\n"},
+      {"COS", 3, 6, 6, "COS: Partial loss of precision\n"},
+      {"LOG", 3, 9, 0, "LOG: Unknown error\n"},
+      {"LOG", 3, -1, 0, "LOG: Unknown error\n"},
+      {"LOG", 3, 0, 0, "LOG: Unknown error\n"},
+      {"LOG", 40, 1, 1, "LOG: Domain error\n"},  // never past the argument
+  };
+  for (const auto &c : cases) {
+    kvtest::FChar name(c.name);
+    fint4 record[8] = {c.type, 7, 7, 7, 7, 7, 7, 7};
+    fint2 code = 55;
+    const std::string printed =
+        stdout_of([&] { matherrqq_(name.data(), &c.length, record, &code, name.len()); });
+    EXPECT_EQ(printed, c.printed) << c.name << ' ' << c.type;
+    EXPECT_EQ(record[0], c.type_after);
+    EXPECT_EQ(record[1], 7);
+    EXPECT_EQ(code, 0);
+  }
+}
+
+TEST(MathErrQQ, UnconvertibleNamePrintsNothing) {
+  kvtest::clear_error_state();
+  fint4 record[8] = {1};
+  fint2 code = 55, length = 3;
+  int err = 0;
+  const std::string printed = stdout_of([&] {
+    matherrqq_(nullptr, &length, record, &code, 3);
+    err = errno;
+  });
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(err, EINVAL);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+}

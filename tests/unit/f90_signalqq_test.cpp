@@ -1,0 +1,111 @@
+// signalqq_, raiseqq_ and the by-value dispatcher with its SIGFPE subcodes.
+#include <errno.h>
+#include <float.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include "kavmor_test.h"
+#include "signals_child.h"
+
+extern "C" unsigned int _control87(unsigned int, unsigned int);
+
+using kvsig::Note;
+
+namespace {
+
+constexpr int64_t kResult = 1000;
+constexpr int64_t kOneArgument = -999;
+
+void note_one(fint4 signum) { kvsig::note(signum, kOneArgument); }
+void note_two(fint4 signum, fint4 subcode) { kvsig::note(signum, subcode); }
+
+kavmor_signalqq_proc one_argument() {
+  return reinterpret_cast<kavmor_signalqq_proc>(reinterpret_cast<void (*)(void)>(note_one));
+}
+
+fint8 install(fint4 qq, kavmor_signalqq_proc proc) { return signalqq_(&qq, proc); }
+fint4 raise_qq(fint4 qq) { return raiseqq_(&qq); }
+
+volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0;
+volatile double g_sink;
+
+int integer_divide(int num, int den) {
+  int q, r;
+  __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
+  return q + r;
+}
+
+}  // namespace
+
+TEST(SignalQQ, TableTranslatesQQNumbers) {
+  const int32_t expected[9][2] = {{2, 2},   {4, 4},   {8, 8},   {11, 11}, {15, 15},
+                                  {16, 10}, {17, 12}, {20, 63}, {22, 6}};
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(sigXlatTable[i][0], expected[i][0]);
+    EXPECT_EQ(sigXlatTable[i][1], expected[i][1]);
+  }
+}
+
+TEST(SignalQQ, SentSignalCallsHandlerWithQQNumberAndResumes) {
+  const kvsig::Outcome out = kvsig::run([] {
+    kvsig::note(kResult, install(16, one_argument()));
+    struct sigaction now;
+    sigaction(SIGUSR1, nullptr, &now);
+    kvsig::note(kResult, now.sa_flags & (SA_SIGINFO | SA_RESTART | SA_NODEFER));
+    kvsig::note(kResult, raise_qq(16));
+    kvsig::note(kResult, raise_qq(16));
+  });
+  ASSERT_TRUE(out.exited(0));
+  const std::vector<Note> expected = {{kResult, 0},  {kResult, SA_SIGINFO | SA_RESTART | SA_NODEFER},
+                                      {16, kOneArgument}, {kResult, 0},
+                                      {16, kOneArgument}, {kResult, 0}};
+  EXPECT_EQ(out.notes, expected);
+  EXPECT_EQ(sigQQForHandlers[5], nullptr);  // the parent's table is untouched
+}
+
+TEST(SignalQQ, UnknownQQNumbersAreRefusedSilently) {
+  for (fint4 qq : {0, 1, 10, 21, 23, -2, 63}) {
+    errno = 1234;
+    EXPECT_EQ(install(qq, note_two), -1) << qq;
+    EXPECT_EQ(raise_qq(qq), -1) << qq;
+    EXPECT_EQ(errno, 1234);
+  }
+  EXPECT_EQ(kvtest::take_recorded(), 0);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(sigQQForHandlers[i], nullptr);
+}
+
+TEST(SignalQQ, FloatingPointTrapsGiveSubcodesThenReachTheRunTime) {
+  const struct {
+    const char *what;
+    unsigned unmask;
+    void (*operation)();
+    fint4 subcode;
+  } cases[] = {
+      {"divide", 0x8, [] { g_sink = g_one / g_zero; }, 131},
+      {"overflow", 0x4, [] { g_sink = g_big * g_big; }, 132},
+      {"underflow", 0x2, [] { g_sink = g_tiny * g_tiny; }, 133},
+      {"inexact", 0x1, [] { g_sink = g_one / g_three; }, 134},
+      {"invalid", 0x10, [] { g_sink = g_zero / g_zero; }, 129},
+      {"integer divide", 0, [] { g_sink = integer_divide(1, static_cast<int>(g_zero)); }, -1},
+  };
+  for (const auto &c : cases) {
+    const kvsig::Outcome out = kvsig::run([&c] {
+      install(8, note_two);
+      _control87(0, c.unmask);
+      c.operation();
+      kvsig::note(kResult, 0);  // not reached
+    });
+    EXPECT_TRUE(out.killed_by(SIGFPE)) << c.what << " status " << out.status;
+    EXPECT_EQ(out.notes, std::vector<Note>({{8, c.subcode}})) << c.what;
+  }
+}
+
+TEST(SignalQQ, SentSigfpeHasNoSubcodeAndResumes) {
+  const kvsig::Outcome out = kvsig::run([] {
+    install(8, note_two);
+    kvsig::note(kResult, raise_qq(8));
+  });
+  ASSERT_TRUE(out.exited(0));
+  EXPECT_EQ(out.notes, std::vector<Note>({{8, -1}, {kResult, 0}}));
+}

@@ -1,0 +1,186 @@
+// ieee_flags_: its vocabulary, results and out texts.
+#include <errno.h>
+#include <float.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kavmor_test.h"
+
+extern "C" {
+unsigned int _control87(unsigned int, unsigned int);
+unsigned int _clear87(void);
+}
+
+using kvtest::FChar;
+
+namespace {
+
+constexpr unsigned kMasks = 0x8001F;
+
+struct Answer {
+  fint4 result;
+  std::string out;
+};
+
+Answer flags(const std::string &action, const std::string &mode, const std::string &in,
+             size_t out_len = 20) {
+  FChar a(action, 12), m(mode, 12), i(in, 12), out(out_len, '#');
+  const fint4 r = ieee_flags_(a.data(), m.data(), i.data(), out.data(), a.len(), m.len(),
+                              i.len(), out.len());
+  return {r, out.trimmed()};
+}
+
+volatile double g_zero = 0.0, g_one = 1.0, g_tiny = DBL_MIN, g_big = DBL_MAX;
+volatile double g_sink;
+
+class IeeeFlags : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = _control87(0, 0);
+    _clear87();
+    errno = 0;
+  }
+  void TearDown() override {
+    _control87(saved_, 0xffffffffu);
+    _clear87();
+    EXPECT_EQ(errno, 0);  // no error state is ever touched
+    EXPECT_EQ(kvtest::take_recorded(), 0);
+  }
+  unsigned saved_ = 0;
+};
+
+}  // namespace
+
+TEST_F(IeeeFlags, DirectionAndPrecisionRoundTrip) {
+  const struct {
+    const char *mode, *word;
+    unsigned field, bits;
+    fint4 got;
+  } cases[] = {
+      {"direction", "nearest", 0x300, 0x000, 0},   {"direction", "negative", 0x300, 0x100, 1},
+      {"direction", "positive", 0x300, 0x200, 2},  {"direction", "tozero", 0x300, 0x300, 3},
+      {"precision", "single", 0x30000, 0x20000, 0}, {"precision", "double", 0x30000, 0x10000, 2},
+      {"precision", "extended", 0x30000, 0x00000, 3},
+  };
+  for (const auto &c : cases) {
+    const Answer set = flags("set", c.mode, c.word);
+    EXPECT_EQ(set.result, 0) << c.word;
+    EXPECT_EQ(set.out, "") << c.word;
+    EXPECT_EQ(_control87(0, 0) & c.field, c.bits) << c.word;
+    const Answer got = flags("get", c.mode, "whatever");
+    EXPECT_EQ(got.result, c.got) << c.word;
+    EXPECT_EQ(got.out, c.word);
+  }
+  _control87(0x300, 0x300);
+  EXPECT_EQ(flags("clear", "direction", "positive").result, 0);  // in is not read
+  EXPECT_EQ(_control87(0, 0) & 0x300, 0u);
+  _control87(0x20000, 0x30000);
+  EXPECT_EQ(flags("clear", "precision", "").result, 0);
+  EXPECT_EQ(_control87(0, 0) & 0x30000, 0u);
+}
+
+TEST_F(IeeeFlags, WordsIgnoreCaseAndEndAtTheFirstBlank) {
+  _control87(0x100, 0x300);
+  EXPECT_EQ(flags("GET", "Direction", "").result, 1);
+  EXPECT_EQ(flags("get exception", "direction", "").out, "negative");
+  EXPECT_EQ(flags("set exception", "DIRECTION", "ToZero").result, 0);
+  EXPECT_EQ(_control87(0, 0) & 0x300, 0x300u);
+  const Answer longer = flags("get", "directionx", "");
+  EXPECT_EQ(longer.result, 1);
+  EXPECT_EQ(longer.out, "mode not available");
+  EXPECT_EQ(flags(" get", "direction", "").result, 1);
+  EXPECT_EQ(flags("", "direction", "").result, 1);
+}
+
+TEST_F(IeeeFlags, RefusalsChangeNothing) {
+  const unsigned before = _control87(0, 0);
+  const struct {
+    const char *action, *mode, *in;
+  } cases[] = {
+      {"set", "direction", ""},      {"set", "direction", "single"}, {"set", "precision", "nearest"},
+      {"set", "exception", "near"},  {"set", "rounding", "nearest"}, {"clear", "exception", "x"},
+      {"clear", "modes", "all"},     {"reset", "direction", "nearest"}, {"clearal", "", ""},
+  };
+  for (const auto &c : cases) {
+    const Answer a = flags(c.action, c.mode, c.in);
+    EXPECT_EQ(a.result, 1) << c.action << '/' << c.mode << '/' << c.in;
+    EXPECT_EQ(a.out, "") << c.action << '/' << c.mode << '/' << c.in;
+  }
+  EXPECT_EQ(_control87(0, 0), before);
+}
+
+TEST_F(IeeeFlags, ExceptionWordsSetAndClearTheirTraps) {
+  const struct {
+    const char *word;
+    unsigned bits;
+  } cases[] = {{"inexact", 0x1},   {"division", 0x8}, {"underflow", 0x2}, {"overflow", 0x4},
+               {"invalid", 0x10},  {"all", 0x8001F},  {"common", 0x1E}};
+  for (const auto &c : cases) {
+    _control87(kMasks, kMasks);
+    const fint4 set = flags("set", "exception", c.word).result;
+    const unsigned after_set = _control87(0, 0) & kMasks;
+    _control87(0, kMasks);
+    const fint4 clear = flags("clear", "exception", c.word).result;
+    const unsigned after_clear = _control87(0, 0) & kMasks;
+    _control87(kMasks, kMasks);
+    EXPECT_EQ(set, 0) << c.word;
+    EXPECT_EQ(after_set, kMasks & ~c.bits) << c.word;
+    EXPECT_EQ(clear, 0) << c.word;
+    EXPECT_EQ(after_clear, c.bits) << c.word;
+  }
+}
+
+TEST_F(IeeeFlags, ClearallResetsModesAndFlagsAndMasksEveryTrap) {
+  g_sink = g_one / g_zero;
+  const fint4 set = flags("set", "exception", "all").result;
+  const unsigned after_set = _control87(0, 0) & kMasks;
+  const fint4 clear = flags("clear", "exception", "common").result;
+  const unsigned after_clear = _control87(0, 0) & kMasks;
+  _control87(0x1, 0x1);  // inexact and denormal still trap: mask before any arithmetic
+  _control87(0x80000, 0x80000);
+  EXPECT_EQ(set, 0);
+  EXPECT_EQ(after_set, 0u);
+  EXPECT_EQ(clear, 0);
+  EXPECT_EQ(after_clear, 0x1Eu);
+
+  _control87(0x200 | 0x20000, 0x30300);
+  _control87(0, 0x10);
+  EXPECT_EQ(flags("clearall", "x", "y").result, 0);
+  EXPECT_EQ(_control87(0, 0) & (0x30300 | kMasks), kMasks);
+  EXPECT_EQ(flags("get", "exception", "").result, 0);
+}
+
+TEST_F(IeeeFlags, GetExceptionReportsRaisedFlags) {
+  Answer none = flags("get", "exception", "");
+  EXPECT_EQ(none.result, 0);
+  EXPECT_EQ(none.out, "");
+
+  g_sink = g_tiny * g_tiny;  // underflow and inexact
+  EXPECT_EQ(flags("get", "exception", "overflow").result, 48);
+  EXPECT_EQ(flags("get", "exception", "overflow").out, "underflow");
+  EXPECT_EQ(flags("get", "exception", "inexact").out, "inexact");
+  EXPECT_EQ(flags("get", "exception", "all").out, "underflow");
+
+  g_sink = g_one / g_zero;
+  g_sink = g_zero / g_zero;
+  g_sink = g_big * g_big;
+  const Answer all = flags("get", "exception", "Division");
+  EXPECT_EQ(all.result, 1 + 4 + 8 + 16 + 32);
+  EXPECT_EQ(all.out, "division");
+  EXPECT_EQ(flags("get", "exception", "").out, "invalid");
+  // Setting traps never clears flags; only clearall does.
+  EXPECT_EQ(flags("clear", "exception", "all").result, 0);
+  EXPECT_EQ(flags("get", "exception", "").result, 61);
+}
+
+TEST_F(IeeeFlags, ShortOutIsCutSilently) {
+  _control87(0x100, 0x300);
+  const Answer a = flags("get", "direction", "", 3);
+  EXPECT_EQ(a.result, 1);
+  EXPECT_EQ(a.out, "neg");
+  const Answer b = flags("get", "mode", "", 4);
+  EXPECT_EQ(b.out, "mode");
+  const Answer c = flags("get", "direction", "", 0);
+  EXPECT_EQ(c.result, 1);
+}

@@ -1,0 +1,178 @@
+// ieee_handler_: word recognition, the slots, and the trap dispatcher that
+// calls the procedure and ends the program.
+#include <float.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "kavmor_test.h"
+#include "signals_child.h"
+
+extern "C" {
+unsigned int _control87(unsigned int, unsigned int);
+unsigned int _clear87(void);
+}
+
+using kvsig::Note;
+using kvtest::FChar;
+
+namespace {
+
+constexpr int64_t kResult = 1000;
+
+void note_fpe(fint4 *signum, const fint4 *code) { kvsig::note(*signum, *code); }
+
+fint8 handler(const std::string &action, const std::string &exception,
+              kavmor_fpe_proc proc = note_fpe) {
+  FChar a(action, action.size() + 3), e(exception, exception.size() + 3);
+  return ieee_handler_(a.data(), e.data(), proc, a.len(), e.len());
+}
+
+int64_t address(kavmor_fpe_proc p) { return reinterpret_cast<intptr_t>(p); }
+
+volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0;
+volatile double g_sink;
+
+int integer_divide(int num, int den) {
+  int q, r;
+  __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
+  return q + r;
+}
+
+class IeeeHandler : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = _control87(0, 0); }
+  void TearDown() override { _control87(saved_, 0xffffffffu); }
+  unsigned saved_ = 0;
+};
+
+}  // namespace
+
+TEST_F(IeeeHandler, WordsAreKnownByTheirFirstPlaceInTheList) {
+  // clear is harmless here: it only masks traps that are masked already.
+  const struct {
+    const char *action, *exception;
+    fint8 result;
+  } cases[] = {
+      {"clear", "division", 0}, {"CLEAR", "D", 0},          {"c", "inv", 0},
+      {"cl", "Common", 0},      {"clear", "invalid all", 0}, {"clear", "in", 0},
+      {"clear", "al", 1},       {"clear", "flow", 1},        {"clear", "o", 1},
+      {"clear", "", 1},         {"clear", " invalid", 1},    {"clear", "inexactly", 1},
+      {"get", "division", 0},   {"GET", "division", 0},      {"ge", "division", 0},
+      {"get set", "division", 0}, {" get", "division", 1},   {"x", "division", 1},
+      {"t", "division", 1},     {"gets", "division", 1},     {"", "division", 1},
+      {"get", "all", 1},        {"get", "common", 1},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(handler(c.action, c.exception), c.result) << '[' << c.action << "] [" << c.exception
+                                                        << ']';
+}
+
+TEST_F(IeeeHandler, FailedConversionIsRefused) {
+  kvtest::clear_error_state();
+  EXPECT_EQ(ieee_handler_(nullptr, "all", note_fpe, 3, 3), 1);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+  EXPECT_EQ(ieee_handler_("get", nullptr, note_fpe, 3, 3), 1);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+}
+
+TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
+  const kvsig::Outcome out = kvsig::run([] {
+    kvsig::note(kResult, handler("set", "division"));
+    kvsig::note(kResult, handler("get", "division"));
+    kvsig::note(kResult, _control87(0, 0) & 0x8001F);
+    struct sigaction now;
+    sigaction(SIGFPE, nullptr, &now);
+    kvsig::note(kResult, now.sa_flags & (SA_SIGINFO | SA_NODEFER | SA_RESTART));
+    kvsig::note(kResult, handler("clear", "division"));
+    kvsig::note(kResult, handler("get", "division"));
+    kvsig::note(kResult, _control87(0, 0) & 0x8001F);
+    kvsig::note(kResult, handler("set", "all"));
+    kvsig::note(kResult, _control87(0, 0) & 0x8001F);
+    _control87(0x8001F, 0x8001F);
+    for (const char *kind : {"inexact", "division", "underflow", "overflow", "invalid"})
+      kvsig::note(kResult, handler("get", kind));
+    handler("clear", "common");
+    for (const char *kind : {"inexact", "division", "underflow", "overflow", "invalid"})
+      kvsig::note(kResult, handler("get", kind));
+  });
+  ASSERT_TRUE(out.exited(0));
+  const int64_t p = address(note_fpe);
+  const std::vector<Note> expected = {
+      {kResult, 0}, {kResult, p}, {kResult, 0x8001F & ~0x8}, {kResult, SA_SIGINFO | SA_NODEFER},
+      {kResult, 0}, {kResult, 0}, {kResult, 0x8001F},       {kResult, 0},
+      {kResult, 0}, {kResult, p}, {kResult, p},             {kResult, p},
+      {kResult, p}, {kResult, p}, {kResult, p},             {kResult, 0},
+      {kResult, 0}, {kResult, 0}, {kResult, 0}};
+  EXPECT_EQ(out.notes, expected);
+}
+
+TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
+  const struct {
+    const char *word;
+    void (*operation)();
+    fint4 code;
+  } cases[] = {
+      {"invalid", [] { g_sink = g_zero / g_zero; }, 129},
+      {"division", [] { g_sink = g_one / g_zero; }, 131},
+      {"overflow", [] { g_sink = g_big * g_big; }, 132},
+      {"underflow", [] { g_sink = g_tiny * g_tiny; }, 133},
+      {"inexact", [] { g_sink = g_one / g_three; }, 134},
+  };
+  for (const auto &c : cases) {
+    const kvsig::Outcome out = kvsig::run([&c] {
+      handler("set", c.word);
+      c.operation();
+      kvsig::note(kResult, 0);  // not reached
+    });
+    EXPECT_TRUE(out.exited(9)) << c.word << " status " << out.status;
+    EXPECT_EQ(out.notes, std::vector<Note>({{SIGFPE, c.code}})) << c.word;
+  }
+}
+
+TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
+  const struct {
+    const char *what;
+    void (*prepare)();
+    std::vector<Note> calls;
+  } cases[] = {
+      {"division procedure", [] { handler("set", "division"); }, {{SIGFPE, 131}}},
+      {"other kind only", [] { handler("set", "invalid"); }, {}},
+      {"after clear", [] { handler("set", "division"); handler("clear", "division"); }, {}},
+  };
+  for (const auto &c : cases) {
+    const kvsig::Outcome out = kvsig::run([&c] {
+      c.prepare();
+      g_sink = integer_divide(7, static_cast<int>(g_zero));
+    });
+    EXPECT_TRUE(out.exited(9)) << c.what << " status " << out.status;
+    EXPECT_EQ(out.notes, c.calls) << c.what;
+  }
+}
+
+TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
+  // Nothing pending: no kind is found.  A raised, unmasked x87 zero divide
+  // (left pending by fdiv, sent before the next x87 instruction) is found.
+  const kvsig::Outcome plain = kvsig::run([] {
+    handler("set", "division");
+    kill(getpid(), SIGFPE);
+  });
+  EXPECT_TRUE(plain.exited(1)) << plain.status;
+  EXPECT_TRUE(plain.notes.empty());
+
+  const kvsig::Outcome pending = kvsig::run([] {
+    handler("set", "division");
+    __asm__ volatile("fld1\n\tfldz\n\tfdivrp %%st, %%st(1)" ::: "st", "st(1)");
+    kill(getpid(), SIGFPE);
+  });
+  EXPECT_TRUE(pending.exited(9)) << pending.status;
+  EXPECT_EQ(pending.notes, std::vector<Note>({{SIGFPE, 131}}));
+
+  const kvsig::Outcome raised = kvsig::run([] {
+    handler("set", "division");
+    raise(SIGFPE);  // a code the dispatcher does not know
+  });
+  EXPECT_TRUE(raised.exited(1)) << raised.status;
+}

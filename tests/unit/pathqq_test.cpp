@@ -1,0 +1,175 @@
+// fullpathqq_, splitpathqq_ and the path resolution beneath them.
+#include <errno.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "kavmor_test.h"
+
+using kvtest::FChar;
+
+namespace {
+
+std::string cwd() {
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? buf : "";
+}
+
+std::string resolve(const std::string &path) {
+  char out[4097];
+  memset(out, '#', sizeof out);
+  __kavmor_resolve_unix_path(path.c_str(), out);
+  return out;
+}
+
+std::string fullpath(const std::string &name, size_t length = 4200) {
+  FChar in(name, name.size() + 3), out(length, '#');
+  const fint4 n = fullpathqq_(in.data(), out.data(), in.len(), out.len());
+  EXPECT_EQ(static_cast<size_t>(n), out.trimmed().size()) << name;
+  return out.trimmed();
+}
+
+struct Split {
+  std::string drive, dir, name, ext;
+  fint4 result;
+};
+
+Split split(const std::string &path, size_t dir_length = 300) {
+  FChar in(path, path.size() + 2), drive(3, '#'), dir(dir_length, '#'), name(300, '#'),
+      ext(20, '#');
+  Split s;
+  s.result = splitpathqq_(in.data(), drive.data(), dir.data(), name.data(), ext.data(), in.len(),
+                          drive.len(), dir.len(), name.len(), ext.len());
+  s.drive = drive.str();
+  s.dir = dir.trimmed();
+  s.name = name.trimmed();
+  s.ext = ext.trimmed();
+  return s;
+}
+
+class PathNames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kvtest::clear_error_state();
+    char real[4096];
+    ASSERT_NE(realpath(dir.path().c_str(), real), nullptr);
+    root = real;
+    ASSERT_EQ(mkdir((root + "/sub").c_str(), 0755), 0);
+    kvtest::write_file(root + "/sub/file", "x");
+    ASSERT_EQ(symlink("sub", (root + "/link").c_str()), 0);
+  }
+  kvtest::TempDir dir;
+  std::string root;  // dir without symbolic links
+};
+
+}  // namespace
+
+TEST_F(PathNames, ResolutionOfExistingAndMissingNames) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {root + "/link/file", root + "/sub/file"},
+      {root + "/link/", root + "/sub/"},
+      {root + "/sub/file/", root + "/sub/file/"},  // a file, then the trailing "/"
+      {root + "/nosuch/file", root + "/nosuch/file"},
+      {root + "/link/nosuch", root + "/sub/nosuch"},
+      {root + "/link/nosuch/x", root + "/link/nosuch/x"},  // absolute: as written
+      {root + "/nosuch/./a/../b/.", root + "/nosuch/b"},
+      {root + "/nosuch/.hidden/..x", root + "/nosuch/.hidden/..x"},
+      {root + "/nosuch/a/b/..", root + "/nosuch/a"},
+      {"/kv-nosuch", "/kv-nosuch"},
+      {"/kv-nosuch/..", "/"},
+      {"/../kv-nosuch/x", "/kv-nosuch/x"},
+      {"/", "/"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(resolve(c.in), c.out) << c.in;
+  EXPECT_EQ(resolve("kv-nosuch"), cwd() + "/kv-nosuch");
+  EXPECT_EQ(resolve(""), cwd() + "/");
+}
+
+TEST_F(PathNames, RelativeNamesInAChild) {
+  const int code = kvtest::child_exit_code([&] {
+    if (chdir(root.c_str()) != 0) return 90;
+    if (resolve("link/nosuch/file") != root + "/sub/nosuch/file") return 1;
+    if (resolve("nosuch/x/../y") != root + "/nosuch/y") return 2;
+    if (resolve("./sub/../link/file") != root + "/sub/file") return 3;
+    if (chdir("/") != 0) return 91;
+    if (resolve("kv-nosuch/x") != "/kv-nosuch/x") return 4;
+    if (resolve("../kv-nosuch") != "/kv-nosuch") return 5;
+    if (resolve("../kv-nosuch/x") != "/kv-nosuch/x") return 6;  // no "//" after the root
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(PathNames, OverlongNamesStayWithinTheBuffer) {
+  const std::string deep = root + "/nosuch/" + std::string(6000, 'a') + "/b";
+  const std::string out = resolve(deep);
+  EXPECT_EQ(out.size(), 4096u);
+  EXPECT_EQ(out.substr(0, root.size()), root);
+  std::string dots = "/";
+  for (int i = 0; i < 1500; ++i) dots += "x/./";
+  EXPECT_EQ(resolve(dots).substr(0, 4), "/x/x");
+  EXPECT_EQ(resolve(std::string(5000, 'r')).size(), 4096u);
+}
+
+TEST_F(PathNames, FullpathCompletesAndCuts) {
+  EXPECT_EQ(fullpath("kv-nosuch-name"), cwd() + "/kv-nosuch-name");
+  EXPECT_EQ(fullpath(""), cwd() + "/");
+  EXPECT_EQ(fullpath(root + "/link/file"), root + "/sub/file");
+  EXPECT_EQ(kvtest::take_recorded(), 0);
+
+  FChar in(root), out(5, '#');
+  EXPECT_EQ(fullpathqq_(in.data(), out.data(), in.len(), out.len()), 5);
+  EXPECT_EQ(out.str(), root.substr(0, 5));
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+
+  EXPECT_EQ(fullpathqq_(nullptr, out.data(), 4, out.len()), 0);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(fullpathqq_(in.data(), nullptr, in.len(), 4), 0);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+}
+
+TEST_F(PathNames, SplitIntoDirectoryNameAndExtension) {
+  kvtest::write_file(root + "/sub/libm.so.6", "");
+  Split s = split(root + "/sub/libm.so.6");
+  EXPECT_EQ(s.drive, "   ");
+  EXPECT_EQ(s.dir, root + "/sub/");
+  EXPECT_EQ(s.name, "libm.so");
+  EXPECT_EQ(s.ext, ".6");
+  EXPECT_EQ(s.result, static_cast<fint4>(root.size() + 5));
+
+  struct Case {
+    std::string in, name, ext;
+  } cases[] = {
+      {"/kv-nosuch/.profile", ".profile", ""},
+      {"/kv-nosuch/name.", "name.", ""},
+      {"/kv-nosuch/a.b.c", "a.b", ".c"},
+      {"/kv-nosuch/plain", "plain", ""},
+  };
+  for (const Case &c : cases) {
+    s = split(c.in);
+    EXPECT_EQ(s.dir, "/kv-nosuch/") << c.in;
+    EXPECT_EQ(s.name, c.name) << c.in;
+    EXPECT_EQ(s.ext, c.ext) << c.in;
+    EXPECT_EQ(s.result, 11) << c.in;
+  }
+
+  s = split("/");
+  EXPECT_EQ(s.dir, "/");
+  EXPECT_EQ(s.name, "");
+  EXPECT_EQ(s.result, 1);
+  s = split("   ");
+  EXPECT_EQ(s.result, 0);
+  EXPECT_EQ(s.dir + s.name + s.ext, "");
+  EXPECT_EQ(kvtest::take_recorded(), 0);
+
+  s = split(root + "/sub/file", 4);  // directory cut, length still reported
+  EXPECT_EQ(s.dir, root.substr(0, 4));
+  EXPECT_EQ(s.name, "file");
+  EXPECT_EQ(s.result, static_cast<fint4>(root.size() + 5));
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+}

@@ -1,0 +1,163 @@
+// The random-number routines: flag handling over the shared generator, the
+// arithmetic of ran_, the seed conversions.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <functional>
+#include <string>
+
+#include "kavmor_test.h"
+
+extern "C" {
+void __FFsetseed(int32_t);
+void __FFresetseed(void);
+int32_t __FFirand(void);
+float __FFfrand(void);
+double __FFdrand(void);
+}
+
+namespace {
+
+TEST(Ran, KnownValues) {
+  struct Case {
+    fint4 seed;
+    float result;
+    fint4 stored;
+  };
+  const Case cases[] = {
+      {12345, 595905495 * 0x1p-31f, 595905495},
+      {-1, 2147435376 * 0x1p-31f, 2147435376},  // works from 2147483646
+      {INT32_MIN, 2147435376 * 0x1p-31f, 2147435376},
+      {0, 1.0f, 0},                    // left in place: 1.0 on every call
+      {1, 48271 * 0x1p-31f, 1},        // left in place
+      {2147483646, 2147435376 * 0x1p-31f, 2147435376},
+  };
+  for (const Case &c : cases) {
+    fint4 seed = c.seed;
+    EXPECT_EQ(ran_(&seed), c.result) << c.seed;
+    EXPECT_EQ(seed, c.stored) << c.seed;
+    if (c.seed == 0 || c.seed == 1) {
+      EXPECT_EQ(ran_(&seed), c.result) << c.seed;
+    }
+  }
+  fint4 seed = 12345;
+  EXPECT_NEAR(ran_(&seed), 0.2774901f, 1e-7f);
+}
+
+// The Schrage steps must agree with the plain 64-bit recurrence everywhere.
+TEST(Ran, FollowsTheRecurrence) {
+  fint4 seed = 987654321;
+  int64_t t = seed;
+  for (int i = 0; i < 100000; ++i) {
+    t = t * 48271 % 2147483647;
+    const float r = ran_(&seed);
+    ASSERT_EQ(seed, t) << i;
+    ASSERT_EQ(r, static_cast<float>(t) * 0x1p-31f) << i;
+    ASSERT_TRUE(r > 0.0f && r <= 1.0f) << i;
+  }
+}
+
+TEST(Ran, MissingArgumentStopsOnAssertion) {
+  EXPECT_DEATH(ran_(nullptr), "pseed");
+}
+
+// Its name cannot be spelt in a call the assembler accepts.
+freal4 msportlib_random(const fint4 *flag) {
+  static const auto f =
+      reinterpret_cast<freal4 (*)(const fint4 *)>(dlsym(RTLD_DEFAULT, "$$msportlib$random_"));
+  return f(flag);
+}
+
+// Each flag routine against the primitive behind it.
+struct FlagRoutine {
+  const char *name;
+  std::function<double(const fint4 *)> call;
+  std::function<double()> primitive;
+};
+
+const FlagRoutine kFlagRoutines[] = {
+    {"drand_", drand_, __FFdrand},
+    {"drandm_", drandm_, __FFdrand},
+    {"irand_", irand_, __FFirand},
+    {"irandm_", irandm_, __FFirand},
+    {"rand_", rand_, __FFfrand},
+    {"$$msportlib$random_", msportlib_random, __FFfrand},
+};
+
+TEST(RandomFlags, ZeroContinuesOneRestartsOtherReseeds) {
+  const fint4 zero = 0, one = 1, five = 5;
+  for (const FlagRoutine &r : kFlagRoutines) {
+    __FFsetseed(5);
+    const double first = r.primitive(), second = r.primitive();
+    __FFresetseed();
+    const double initial = r.primitive();
+
+    EXPECT_EQ(r.call(&five), first) << r.name;
+    EXPECT_EQ(r.call(&zero), second) << r.name;
+    EXPECT_EQ(r.call(&five), first) << r.name;
+    EXPECT_EQ(r.call(&one), initial) << r.name;
+    EXPECT_NE(first, second) << r.name;
+  }
+}
+
+TEST(RandomFlags, OmittedFlag) {
+  const fint4 seed = 99;
+  iranset_(&seed);
+  __FFsetseed(99);
+  const float next_real = __FFfrand();
+  iranset_(&seed);
+  EXPECT_EQ(rand_(nullptr), next_real);
+
+  for (int32_t s : {99, -7, 123456}) {
+    __FFsetseed(s);
+    int32_t expected[200];
+    for (int32_t &e : expected) e = __FFirand() % 32768;
+    __FFsetseed(s);
+    for (int32_t e : expected) {
+      const fint4 v = irand_(nullptr);
+      EXPECT_EQ(v, e);
+      EXPECT_TRUE(v >= 0 && v < 32768);
+    }
+  }
+}
+
+TEST(RandomSeeds, SetAndGet) {
+  struct Case {
+    float r4;
+    int32_t seed;
+  };
+  for (const Case &c : {Case{3.9f, 3}, Case{-3.9f, -3}, Case{0.5f, 0}, Case{1e20f, INT32_MIN}}) {
+    fint4 got = 0;
+    ranset_(&c.r4);
+    ranget_(&got);
+    EXPECT_EQ(got, c.seed) << c.r4;
+    const double r8 = c.r4;
+    dranset_(&r8);
+    got = 0;
+    iranget_(&got);
+    EXPECT_EQ(got, c.seed) << c.r4;
+  }
+  const fint4 s = 4242;
+  iranset_(&s);
+  fint4 got = 0;
+  ranget_(&got);
+  EXPECT_EQ(got, 4242);
+}
+
+TEST(RandomSeeds, SrandMakesBothGeneratorsRepeatable) {
+  const fint4 seven = 7, zero = 0;
+  srand_(&seven);
+  const double d = drand_(&zero);
+  const float f = ranf_();
+  srand_(&seven);
+  EXPECT_EQ(drand_(&zero), d);
+  EXPECT_EQ(ranf_(), f);
+  for (int i = 0; i < 100; ++i) {
+    const float v = ranf_();
+    EXPECT_EQ(v, static_cast<float>(static_cast<int64_t>(v)));  // whole, not scaled
+    EXPECT_TRUE(v >= 0.0f && v <= static_cast<float>(RAND_MAX));
+  }
+}
+
+}  // namespace

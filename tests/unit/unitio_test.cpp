@@ -1,0 +1,105 @@
+// getc_ and putc_ always use the standard units; fgetc_ and fputc_ on a unit
+// nobody connected.  Positioning on opened units is covered by the Fortran
+// client program tests/fortran/unitio.f90.
+#include <errno.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kavmor_test.h"
+
+using kvtest::FChar;
+
+namespace {
+
+// Runs body in a child; its assertion failures are printed there and make it fail.
+void in_child(const std::function<void()> &body) {
+  EXPECT_EQ(kvtest::child_exit_code([&] {
+              body();
+              return ::testing::Test::HasFailure() ? 1 : 0;
+            }),
+            0);
+}
+
+}  // namespace
+
+TEST(Getc, ReadsStandardInputUntilEndOfFile) {
+  kvtest::TempDir dir;
+  kvtest::write_file(dir.file("in"), "ab");
+  in_child([&] {
+    const int fd = open(dir.file("in").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(dup2(fd, 0), 0);
+    kvtest::clear_error_state();
+    portlib_local_errno = 77;
+    FChar c(3, '#');
+    EXPECT_EQ(getc_(c.data(), c.len()), 0);
+    EXPECT_EQ(c.str(), "a##");
+    EXPECT_EQ(getc_(c.data(), c.len()), 0);
+    EXPECT_EQ(c.str(), "b##");
+    EXPECT_EQ(getc_(c.data(), c.len()), -1);
+    EXPECT_EQ(c.str(), "b##");
+    EXPECT_EQ(portlib_local_errno, 77);
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(kvtest::take_recorded(), 0);
+  });
+}
+
+TEST(Putc, WritesTheFirstCharacterToStandardOutput) {
+  kvtest::TempDir dir;
+  in_child([&] {
+    const int fd = open(dir.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(dup2(fd, 1), 1);
+    FChar c("xyz");
+    EXPECT_EQ(putc_(c.data(), c.len()), 0);
+    const char high = static_cast<char>(0xe9);  // sign-extended on the way, one byte out
+    EXPECT_EQ(putc_(&high, 1), 0);
+    const fint4 six = 6;
+    flush_(&six);
+    std::ifstream in(dir.file("out"), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str(), "x\xe9");
+  });
+}
+
+TEST(UnitIo, UnconnectedUnitFailsWithEinval) {
+  const fint4 unit = 93;
+  FChar c(2, '#');
+  kvtest::clear_error_state();
+  EXPECT_EQ(fgetc_(&unit, c.data(), c.len()), EINVAL);
+  EXPECT_EQ(c.str(), "##");
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(portlib_local_errno, EINVAL);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+  kvtest::clear_error_state();
+  EXPECT_EQ(fputc_(&unit, c.data(), c.len()), EINVAL);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(portlib_local_errno, EINVAL);
+  EXPECT_EQ(kvtest::take_recorded(), EINVAL);
+}
+
+TEST(UnitIo, ZeroLengthCharacterIsRefusedWithoutTouchingTheUnit) {
+  kvtest::TempDir dir;
+  kvtest::write_file(dir.file("in"), "a");
+  in_child([&] {
+    const int fd = open(dir.file("in").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(dup2(fd, 0), 0);
+    const fint4 five = 5;
+    char none = '#';
+    kvtest::clear_error_state();
+    EXPECT_EQ(fgetc_(&five, &none, 0), EINVAL);
+    EXPECT_EQ(portlib_local_errno, EINVAL);
+    EXPECT_EQ(getc_(&none, 0), -1);
+    EXPECT_EQ(putc_(&none, 0), EINVAL);
+    FChar c(1);
+    EXPECT_EQ(getc_(c.data(), c.len()), 0);  // the byte is still there
+    EXPECT_EQ(c.str(), "a");
+  });
+}
