@@ -1,0 +1,141 @@
+! PXF files and directories from a Fortran program: file status through a
+! "stat" record, the file-type tests, a directory stream.
+program pxf_files
+  implicit none
+  interface
+    subroutine pxfstructcreate(structname, jhandle, ierror)
+      character(len=*), intent(in) :: structname
+      integer, intent(out) :: jhandle, ierror
+    end subroutine
+    subroutine pxfstructfree(jhandle, ierror)
+      integer, intent(inout) :: jhandle
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfintget(jhandle, compnam, value, ierror)
+      integer, intent(in) :: jhandle
+      character(len=*), intent(in) :: compnam
+      integer, intent(out) :: value, ierror
+    end subroutine
+    subroutine pxfint8get(jhandle, compnam, value, ierror)
+      integer, intent(in) :: jhandle
+      character(len=*), intent(in) :: compnam
+      integer(8), intent(out) :: value
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfstrget(jhandle, compnam, value, ilen, ierror)
+      integer, intent(in) :: jhandle
+      character(len=*), intent(in) :: compnam
+      character(len=*), intent(out) :: value
+      integer, intent(out) :: ilen, ierror
+    end subroutine
+    subroutine pxfstat(path, ilen, jstat, ierror)
+      character(len=*), intent(in) :: path
+      integer, intent(in) :: ilen, jstat
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfmkdir(path, ilen, imode, ierror)
+      character(len=*), intent(in) :: path
+      integer, intent(in) :: ilen, imode
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfrmdir(path, ilen, ierror)
+      character(len=*), intent(in) :: path
+      integer, intent(in) :: ilen
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfunlink(path, ilen, ierror)
+      character(len=*), intent(in) :: path
+      integer, intent(in) :: ilen
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfopendir(dirname, ilen, jdir, ierror)
+      character(len=*), intent(in) :: dirname
+      integer, intent(in) :: ilen
+      integer, intent(out) :: jdir, ierror
+    end subroutine
+    subroutine pxfreaddir(jdir, jdirent, ierror)
+      integer, intent(in) :: jdir, jdirent
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfclosedir(jdir, ierror)
+      integer, intent(inout) :: jdir
+      integer, intent(out) :: ierror
+    end subroutine
+    subroutine pxfgetcwd(buf, ilen, ierror)
+      character(len=*), intent(out) :: buf
+      integer, intent(out) :: ilen, ierror
+    end subroutine
+    ! True is -1 (all bits set), which gfortran does not treat as a LOGICAL
+    ! value (.not. of it is still true), so they are read as INTEGER here.
+    integer function pxfisdir(m)
+      integer, intent(in) :: m
+    end function
+    integer function pxfisreg(m)
+      integer, intent(in) :: m
+    end function
+  end interface
+  integer :: jstat, jdirent, jdir, ierr, mode, n, len, count
+  integer(8) :: size
+  character(len=300) :: name
+  character(len=4096) :: cwd
+  character(len=20) :: dirname = 'pxf_files.d'
+
+  ! Left over from an interrupted run.
+  call pxfunlink('pxf_files.d/f.txt', 0, ierr)
+  call pxfrmdir(dirname, 0, ierr)
+
+  call pxfstructcreate('stat', jstat, ierr)
+  call check(ierr == 0 .and. jstat > 0, 'stat record')
+  call pxfmkdir(dirname, 0, int(o'755'), ierr)
+  call check(ierr == 0, 'mkdir')
+  open (unit=10, file='pxf_files.d/f.txt', status='replace')
+  write (10, '(a)') 'twelve bytes'
+  close (10)
+
+  call pxfstat(dirname, 0, jstat, ierr)
+  call check(ierr == 0, 'stat of the directory')
+  call pxfintget(jstat, 'st_mode', mode, ierr)
+  call check(pxfisdir(mode) == -1, 'pxfisdir is true')
+  call check(pxfisreg(mode) == 0, 'pxfisreg is false')
+  call pxfstat('pxf_files.d/f.txt', 0, jstat, ierr)
+  call pxfintget(jstat, 'st_mode', mode, ierr)
+  call check(pxfisreg(mode) == -1 .and. pxfisdir(mode) == 0, 'a regular file')
+  call pxfint8get(jstat, 'st_size', size, ierr)
+  call check(size == 13, 'file size')
+
+  call pxfstructcreate('dirent', jdirent, ierr)
+  call pxfopendir(dirname, 0, jdir, ierr)
+  call check(ierr == 0, 'opendir')
+  count = 0
+  do
+    call pxfreaddir(jdir, jdirent, ierr)
+    if (ierr /= 0) exit
+    call pxfstrget(jdirent, 'd_name', name, n, ierr)
+    if (name(1:n) == 'f.txt') count = count + 1
+  end do
+  call check(ierr == 128, 'end of the directory')
+  call check(count == 1, 'the file was listed once')
+  call pxfclosedir(jdir, ierr)
+  call check(ierr == 0 .and. jdir == 0, 'closedir')
+
+  call pxfgetcwd(cwd, len, ierr)
+  call check(ierr == 0 .and. len > 0 .and. cwd(len:len) /= ' ' .and. cwd(len+1:) == ' ', 'getcwd')
+
+  call pxfunlink('pxf_files.d/f.txt', 0, ierr)
+  call pxfrmdir(dirname, 0, ierr)
+  call check(ierr == 0, 'rmdir')
+  call pxfstructfree(jdirent, ierr)
+  call pxfstructfree(jstat, ierr)
+  call check(ierr == 0 .and. jstat == 0, 'free')
+  print '(a)', 'pxf files ok'
+
+contains
+  subroutine check(ok, what)
+    logical, intent(in) :: ok
+    character(len=*), intent(in) :: what
+    if (.not. ok) then
+      print '(2a)', 'FAILED: ', what
+      error stop 1
+    end if
+  end subroutine
+end program pxf_files
