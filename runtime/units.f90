@@ -41,14 +41,17 @@ contains
     fd = fnum(int(unit))
   end function kv_unit_fd
 
-  ! Next byte of the unit, -2 at end of file, -1 on any other failure.
+  ! Next byte of the unit, -2 at end of file, -9 (EBADF) for a unit that is
+  ! not connected, -5 (EIO) for a failed read: never -1, which callers of the
+  ! POSIX binding read as end of file.
   function kv_unit_getc(unit) bind(C, name="kv_unit_getc") result(r)
     integer(c_int64_t), value :: unit
     integer(c_int) :: r
     character :: c
     integer :: st
-    r = -1
+    r = -9
     if (.not. connected(unit)) return
+    r = -5
     call fgetc(int(unit), c, st)
     if (st == 0) then
       r = ichar(c)

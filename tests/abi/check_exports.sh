@@ -10,7 +10,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 grep -hv '^#' "$here/functions.txt" "$here/data.txt" | sed '/^$/d' | sort -u >"$tmp/listed"
-cat /dev/null "$here"/pending/*.txt 2>/dev/null | sed '/^$/d' | sort -u >"$tmp/pending"
+shopt -s nullglob
+pending_lists=("$here"/pending/*.txt)
+cat /dev/null "${pending_lists[@]}" | sed '/^$/d' | sort -u >"$tmp/pending"
 # The sanitizer build adds __odr_asan.* markers of its own: not interface.
 nm -D --defined-only "$lib" | awk '$2 ~ /^[TWiDBRGSV]$/ {print $3}' | sed 's/@.*//' \
   | grep -v -x -E '_init|_fini|_edata|_end|__bss_start|__odr_asan\..*' | sort -u >"$tmp/have"
