@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The catalogue lists exactly the library's interface (the copy of the ABI
+# lists kept beside this script), and the committed reference is current.
+set -euo pipefail
+gen=${1:?usage: check_catalogue.sh GENERATED_DIR SOURCE_DIR}
+src=${2:?usage: check_catalogue.sh GENERATED_DIR SOURCE_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+status=0
+for list in functions data; do
+  if ! diff <(grep -v '^#' "$here/$list.txt" | sed '/^$/d' | sort -u) "$gen/exports/$list.txt"; then
+    echo "the catalogue's $list differ from the ABI list (< ABI, > catalogue)"
+    status=1
+  fi
+done
+if ! diff -q "$src/docs/reference.md" "$gen/docs/reference.md" >/dev/null; then
+  echo "docs/reference.md is out of date: copy $gen/docs/reference.md over it"
+  status=1
+fi
+exit $status
