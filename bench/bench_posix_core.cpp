@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "pxfconst_names.h"
+
 namespace {
 
 // ---- the plain chain of blocks, scanned from the first block: the base ----
