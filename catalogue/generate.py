@@ -283,13 +283,12 @@ class Generator:
                 return d
         t = a["type"]
         if t == "procedure":
-            iface = a.get("interface")
-            if iface:
-                decl = f"procedure({iface})"
-            elif a.get("result"):
-                decl = f"{self.f_type(a['result']['type'], False)}, external"
-            else:
-                decl = "external"
+            # Procedure arguments get an implicit interface: gfortran compares
+            # every characteristic (even INTENT) of an explicit one, which would
+            # refuse ordinary user handlers that the library calls correctly.
+            iface = self.interfaces.get(a.get("interface")) if a.get("interface") else None
+            res = a.get("result") or (iface or {}).get("result")
+            decl = f"procedure({self.f_type(res['type'], False)})" if res else "procedure()"
             if a.get("optional"):
                 decl += ", optional"
             return f"{decl} :: {a['name']}"
@@ -327,7 +326,7 @@ class Generator:
         # A dummy argument may not share the procedure's name (bit_'s argument bit).
         args = [dict(a, name=a["name"] + "_arg") if a["name"].lower() == name.lower() else a for a in args]
         lines = self.wrap(f"{pad}{kind} {name}({', '.join(a['name'] for a in args)}){suffix}", indent)
-        uses_c = bind or any(a.get("type") == "procedure" and a.get("interface") for a in args)
+        uses_c = bind
         if uses_c:
             lines.append(f"{pad}  import")
         lines.append(f"{pad}  implicit none")
@@ -357,8 +356,7 @@ class Generator:
 
     def module(self, module, title):
         routines = [r for r in self.routines if self.module_of(r) == module and not r.get("no_interface")]
-        used = sorted({a["interface"] for r in routines for a in r.get("args", [])
-                       if a.get("type") == "procedure" and a.get("interface")})
+        used = []
         out = [
             f"! {title}",
             "! Generated from catalogue/kavmor.json by catalogue/generate.py.",

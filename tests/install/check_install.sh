@@ -10,6 +10,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 lib="$prefix/lib"
 [ -f "$lib/libkavmor.so.5.0.0" ] && [ -L "$lib/libkavmor.so.5" ] && [ -L "$lib/libkavmor.so" ]
 [ -f "$lib/libkavmor_rt.so" ] && [ -f "$prefix/include/kavmor.h" ]
+[ -f "$prefix/include/kavmor_port.mod" ] && [ -f "$prefix/include/kavmor_posix.mod" ]
 [ -f "$lib/cmake/kavmor/kavmorConfig.cmake" ]
 [ "$(readelf -d "$lib/libkavmor.so.5.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')" = libkavmor.so.5 ]
 export PKG_CONFIG_PATH="$lib/pkgconfig"
@@ -19,7 +20,16 @@ if nm -D "$lib/libkavmor.so.5" | grep __asan_init >/dev/null; then
   extra="-fsanitize=address,undefined $src/tests/support/sanitizer_options.cpp -lstdc++"
 fi
 # shellcheck disable=SC2086
-gfortran "$src/examples/demo.f90" -o "$prefix/demo" $extra $(pkg-config --cflags --libs kavmor)
+cat >"$prefix/demo.f90" <<'PROG'
+program demo
+  use kavmor_port
+  implicit none
+  character(len=80) :: banner
+  if (for_kavmor_version(banner) /= 4) error stop 1
+  print '(a)', trim(banner)
+end program demo
+PROG
+gfortran "$prefix/demo.f90" -o "$prefix/demo" $extra $(pkg-config --cflags --libs kavmor)
 out=$("$prefix/demo")
 echo "$out"
 case "$out" in
