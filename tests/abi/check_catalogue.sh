@@ -12,6 +12,14 @@ for list in functions data; do
     status=1
   fi
 done
+# Every listed symbol is declared by the generated header.
+missing=$(grep -hv '^#' "$here/functions.txt" "$here/data.txt" | sed '/^$/d' | while read -r sym; do
+  grep -qF -e "$sym(" -e "\"$sym\"" -e "$sym[" -e "$sym;" -e "(*$sym)" "$gen/include/kavmor.h" || echo "$sym"
+done)
+if [ -n "$missing" ]; then
+  echo "not declared in kavmor.h: $missing"
+  status=1
+fi
 if ! diff -q "$src/docs/reference.md" "$gen/docs/reference.md" >/dev/null; then
   echo "docs/reference.md is out of date: copy $gen/docs/reference.md over it"
   status=1
