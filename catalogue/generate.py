@@ -19,7 +19,8 @@ Catalogue entries (see the file itself for the full vocabulary):
   routine:  symbol, family, [name], [convention "fortran"|"c"], [bind],
             [result {type, [ctype]}], args [...], [noreturn], doc
   argument: name, type ("integer(4)", "real(8)", "logical(4)", "character(*)",
-            "any", "procedure"), [intent], [optional], [dims], [value],
+            "any", "procedure"), [intent], [optional], [dims], [value], [ignored]
+            (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
   interface (procedure argument types): ctypedef, [result], args, [convention]
@@ -156,6 +157,8 @@ class Generator:
         return f"{const}{base} *{a['name']}"
 
     def c_params(self, args, conv, char_result=False):
+        # Arguments the routine ignores are offered to Fortran callers only.
+        args = [a for a in args if not a.get("ignored")]
         params = ["char *result", "fchar_len result_len"] if char_result else []
         params += [self.c_arg(a, conv) for a in args]
         if conv == "fortran":
