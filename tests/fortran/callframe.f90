@@ -1,5 +1,6 @@
 ! The call-frame routines from a real Fortran caller, through explicit interfaces.
 program callframe
+  use kvtest_check
   implicit none
   interface
     integer(4) function for_kavmor_version(text)
@@ -27,13 +28,4 @@ program callframe
   call check(ierrno() == 0, 'no error recorded yet')
   print '(a)', trim(long)
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program callframe

@@ -3,6 +3,7 @@
 ! failures in the run-time error status, ends ctime's text with a newline,
 ! and reports a command killed by a signal as 128 + the signal number.
 program intrinsic_names
+  use kvtest_check
   use kavmor_port
   implicit none
   interface
@@ -33,13 +34,4 @@ program intrinsic_names
   call check(r == 128 + 9, 'system')
   print '(a)', 'library routines reached'
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine check
 end program intrinsic_names

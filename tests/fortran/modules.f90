@@ -10,6 +10,7 @@ contains
 end module modules_compare
 
 program modules
+  use kvtest_check
   use kavmor_port
   use kavmor_posix
   use modules_compare
@@ -49,13 +50,4 @@ program modules
   call check(jstat == 0 .and. ipxfconst('EINVAL') == EINVAL .and. EINVAL == 22, 'constants')
   print '(a)', 'every shape works'
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine check
 end program modules

@@ -1,5 +1,6 @@
 ! The run-time unit operations on units this program opened itself.
 program unit_bridge
+  use kvtest_check
   use, intrinsic :: iso_c_binding
   implicit none
   interface
@@ -94,13 +95,4 @@ program unit_bridge
   close (44, status='delete')
   print '(a)', 'unit bridge ok'
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program unit_bridge
