@@ -34,9 +34,11 @@ static const char kText[] = "Thu Dec 22 18:32:05 2026";
 
 static void BM_c2f_base(benchmark::State &state) {
   char dest[80];
+  const char *text = kText;
   for (auto _ : state) {
-    const size_t n = strlen(kText);
-    memcpy(dest, kText, n);
+    benchmark::DoNotOptimize(text);  // a run-time string, as callers have
+    const size_t n = strlen(text);
+    memcpy(dest, text, n);
     memset(dest + n, ' ', sizeof dest - n);
     benchmark::DoNotOptimize(dest);
   }
@@ -45,8 +47,10 @@ BENCHMARK(BM_c2f_base)->Name("CstrToFstr/text_24_into_80/base");
 
 static void BM_c2f_kavmor(benchmark::State &state) {
   char dest[80];
+  const char *text = kText;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CstrToFstr(dest, kText, sizeof dest, sizeof kText - 1));
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(CstrToFstr(dest, text, sizeof dest, sizeof kText - 1));
     benchmark::DoNotOptimize(dest);
   }
 }
