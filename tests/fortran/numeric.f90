@@ -1,5 +1,5 @@
 ! Random numbers, bit and numeric helpers from a real Fortran caller:
-! omitted optional arguments, hidden lengths and the kinds of each contract.
+! omitted optional arguments, hidden lengths and the kinds of each routine.
 program numeric
   use kvtest_check
   use kavmor_port
@@ -21,6 +21,7 @@ program numeric
   d2 = drand(0)
   call check(d1 == d2, 'srand makes drand repeatable')
   call check(drand(5) == drand(5), 'a seed flag restarts the sequence')
+  call check(msportlib_random_(5) == rand(5), '$$msportlib$random through its module name')
 
   seed = 12345
   r = ran(seed)
