@@ -8,6 +8,7 @@
 
 #include "common/fortran.h"
 #include "common/platform.h"
+#include "portability/nearest.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ KAVMOR_EXPORT freal4 msportlib_random_(const fint4 *flag) {
 
 // Park-Miller "minimal standard" step with multiplier 48271, by Schrage's
 // method so that 32-bit arithmetic never overflows.  Seeds 0 and 1 are
-// left in place, so they give the same number on every call.
+// left in place, so they give the same number on every call.  t becomes the
+// nearest REAL(4) whatever the rounding mode, so results stay in (0, 1].
 KAVMOR_EXPORT freal4 ran_(fint4 *pseed) {
   assert(pseed);
   constexpr int32_t kModulus = 2147483647, kMultiplier = 48271;
@@ -76,7 +78,7 @@ KAVMOR_EXPORT freal4 ran_(fint4 *pseed) {
   int32_t t = kMultiplier * (s % kQuotient) - kRemainder * (s / kQuotient);
   if (t <= 0) t += kModulus;
   if (entry != 0 && entry != 1) *pseed = t;
-  return static_cast<freal4>(t) * 0x1p-31f;
+  return kavmor::nearest_real<freal4>(t) * 0x1p-31f;
 }
 
 KAVMOR_EXPORT freal4 ranf_(void) { return static_cast<freal4>(rand()); }

@@ -1,55 +1,9 @@
 ! Random numbers, bit and numeric helpers from a real Fortran caller:
-! omitted optional arguments, hidden lengths and the kinds of each contract.
+! omitted optional arguments, hidden lengths and the kinds of each routine.
 program numeric
+  use kvtest_check
+  use kavmor_port
   implicit none
-  interface
-    integer(4) function irand(iflag)
-      integer(4), intent(in), optional :: iflag
-    end function
-    real(4) function rand(iflag)
-      integer(4), intent(in), optional :: iflag
-    end function
-    real(8) function drand(iflag)
-      integer(4), intent(in) :: iflag
-    end function
-    real(4) function ran(seed)
-      integer(4), intent(inout) :: seed
-    end function
-    subroutine srand(seed)
-      integer(4), intent(in) :: seed
-    end subroutine
-    integer(4) function lnblnk(s)
-      character(len=*), intent(in) :: s
-    end function
-    integer(8) function rindex(s, sub)
-      character(len=*), intent(in) :: s, sub
-    end function
-    integer(4) function bit(bitnum, word)
-      integer(4), intent(in) :: bitnum, word
-    end function
-    subroutine bisi8(bitnum, word)
-      integer(4), intent(in) :: bitnum
-      integer(8), intent(inout) :: word
-    end subroutine
-    integer(4) function lshift(i, count)
-      integer(4), intent(in) :: i, count
-    end function
-    integer(8) function dshiftl(i, j, count)
-      integer(8), intent(in) :: i, j, count
-    end function
-    integer(4) function jmod(a, b)
-      integer(2), intent(in) :: a, b
-    end function
-    integer(2) function iidim(a, b)
-      integer(2), intent(in) :: a, b
-    end function
-    real(4) function besy0(x)
-      real(4), intent(in) :: x
-    end function
-    integer(2) function short(i)
-      integer(4), intent(in) :: i
-    end function
-  end interface
   integer(4) :: seed, i, v
   integer(8) :: w8
   real(4) :: r, inf
@@ -67,6 +21,7 @@ program numeric
   d2 = drand(0)
   call check(d1 == d2, 'srand makes drand repeatable')
   call check(drand(5) == drand(5), 'a seed flag restarts the sequence')
+  call check(msportlib_random_(5) == rand(5), '$$msportlib$random through its module name')
 
   seed = 12345
   r = ran(seed)
@@ -90,14 +45,4 @@ program numeric
   inf = inf * 2
   call check(besy0(inf) == 0.0 .and. besy0(-inf) == 0.0, 'besy0 of infinities')
   call check(short(65537) == 1_2, 'short keeps the low 16 bits')
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program numeric

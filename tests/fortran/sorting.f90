@@ -24,32 +24,10 @@ contains
 end module
 
 program sorting
+  use kvtest_check
+  use kavmor_port
   use sorting_compare
   implicit none
-  interface
-    subroutine qsort(array, count, size, compare)
-      type(*), intent(inout) :: array(*)
-      integer(8), intent(in) :: count, size
-      integer(2), external :: compare
-    end subroutine
-    subroutine qsort_ii(array, count, size, compare)
-      type(*), intent(inout) :: array(*)
-      integer(4), intent(in) :: count, size
-      integer(2), external :: compare
-    end subroutine
-    subroutine sortqq(adrarray, count, size)
-      integer(8), intent(in) :: adrarray
-      integer(8), intent(inout) :: count
-      integer(4), intent(in) :: size
-    end subroutine
-    integer(4) function bsearchqq(adrkey, adrarray, length, size)
-      integer(8), intent(in) :: adrkey, adrarray, length
-      integer(4), intent(in) :: size
-    end function
-    integer(4) function getlasterrorqq()
-    end function
-  end interface
-  integer(4), parameter :: SRT_REAL8 = 131072, SRT_INT4 = 327680, SRT_INT2 = 262144
   integer(4) :: iv(7) = [40, -2, 7, 7, 0, -300, 12]
   real(8) :: rv(5) = [0.5_8, -1.0_8, 3.25_8, 2.0_8, -0.25_8]
   integer(2) :: sv(6) = [5_2, -5_2, 32767_2, -32768_2, 0_2, 1_2]
@@ -97,14 +75,4 @@ program sorting
   n = 5
   call sortqq(loc(rv), n, SRT_REAL8)
   call check(all(rv == [-1.0_8, -0.25_8, 0.5_8, 2.0_8, 3.25_8]), 'sortqq REAL(8)')
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program sorting

@@ -1,4 +1,5 @@
 // Kind conversions.
+#include <fenv.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,34 @@ TEST(Convert, ToReal) {
   EXPECT_EQ(idfloat_(&big4), 16777217.0);
   EXPECT_EQ(dfloatk_(&big8), 9007199254740992.0);
   EXPECT_EQ(cdfloat_(&x), static_cast<double>(0.1f));
+}
+
+// The caller's rounding mode does not change the result: always the nearest
+// value, ties to even.
+TEST(Convert, ToRealNearestInEveryRoundingMode) {
+  struct Case4 {
+    fint4 i;
+    float result;
+  };
+  const Case4 cases4[] = {{16777217, 16777216.0f},   {16777219, 16777220.0f},
+                          {-16777219, -16777220.0f}, {16777221, 16777220.0f},
+                          {2147483647, 2147483648.0f}, {-2147483647 - 1, -2147483648.0f},
+                          {33554435, 33554436.0f},   {-33554433, -33554432.0f}};
+  struct Case8 {
+    fint8 i;
+    double result;
+  };
+  const int64_t p53 = int64_t(1) << 53;
+  const Case8 cases8[] = {{p53 + 1, 9007199254740992.0},     {p53 + 3, 9007199254740996.0},
+                          {-(p53 + 3), -9007199254740996.0}, {INT64_MAX, 9223372036854775808.0},
+                          {INT64_MIN, -9223372036854775808.0}};
+  const int saved = fegetround();
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    fesetround(mode);
+    for (const Case4 &c : cases4) EXPECT_EQ(ifloatj_(&c.i), c.result) << mode << " " << c.i;
+    for (const Case8 &c : cases8) EXPECT_EQ(dfloatk_(&c.i), c.result) << mode << " " << c.i;
+  }
+  fesetround(saved);
 }
 
 TEST(Convert, IntegerWidths) {

@@ -1,6 +1,7 @@
 // The random-number routines: flag handling over the shared generator, the
 // arithmetic of ran_, the seed conversions.
 #include <dlfcn.h>
+#include <fenv.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -56,6 +57,20 @@ TEST(Ran, FollowsTheRecurrence) {
     ASSERT_EQ(r, static_cast<float>(t) * 0x1p-31f) << i;
     ASSERT_TRUE(r > 0.0f && r <= 1.0f) << i;
   }
+}
+
+// t goes to REAL(4) rounded to nearest whatever the caller's rounding mode:
+// seed 0 (t = 2^31-1) still gives 1.0, and 12345 its one value.
+TEST(Ran, NearestInEveryRoundingMode) {
+  const int saved = fegetround();
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    fesetround(mode);
+    fint4 zero = 0, seed = 12345, minus = -1;
+    EXPECT_EQ(ran_(&zero), 1.0f) << mode;
+    EXPECT_EQ(ran_(&seed), 595905472 * 0x1p-31f) << mode;  // nearest REAL(4) of 595905495
+    EXPECT_EQ(ran_(&minus), 2147435392 * 0x1p-31f) << mode;  // of 2147435376
+  }
+  fesetround(saved);
 }
 
 TEST(Ran, MissingArgumentStopsOnAssertion) {

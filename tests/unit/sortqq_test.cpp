@@ -18,7 +18,7 @@ namespace {
 
 fint8 address(const void *p) { return static_cast<fint8>(reinterpret_cast<uintptr_t>(p)); }
 
-// The Shell sort as its contract describes it: gaps 1, 4, 13, ..., starting
+// An independent Shell sort with the library's gaps 1, 4, 13, ..., starting
 // from the second-largest term below the count; elements move while greater.
 template <class Greater>
 void reference_shell_sort(unsigned char *a, size_t n, size_t w, Greater greater) {
