@@ -46,6 +46,8 @@ program unitio
   call check(fseek(u, 0, 7) < 0, 'bad origin refused')
   call check(ierrno() == fseek(u, 0, 7), 'failed seek result in ierrno')
   call check(fseek(u, 2, 0) == 0 .and. ierrno() == 0, 'ierrno after a successful fseek')
+  call check(chdir('/nonexistent/kavmor') == 2 .and. ierrno() == 2, 'failing chdir')
+  call check(fseek(u, 2, 0) == 0 .and. ierrno() == 0, 'ierrno after fseek following chdir')
   close (u, status='delete')
 
   ! Stream access.
