@@ -2,45 +2,13 @@
 ! hidden lengths, an omitted optional argument, LOGICAL and INTEGER(2)
 ! results, and a CHARACTER function.
 program process
+  use kvtest_check
+  ! getlog is called here as a CHARACTER function, the form the module's
+  ! subroutine interface cannot express, so it stays out of the import.
+  use kavmor_port, only: getenv, getenvqq, setenvqq, scanenv, hostnm, system, systemqq, &
+                         runqq, sleep, sleepqq
   implicit none
-  interface
-    subroutine getenv(name, value)
-      character(len=*), intent(in) :: name
-      character(len=*), intent(out) :: value
-    end subroutine
-    integer(4) function getenvqq(name, value)
-      character(len=*), intent(in) :: name
-      character(len=*), intent(out) :: value
-    end function
-    logical(4) function setenvqq(assignment)
-      character(len=*), intent(in) :: assignment
-    end function
-    subroutine scanenv(template, name, value)
-      character(len=*), intent(in) :: template
-      character(len=*), intent(out) :: name, value
-    end subroutine
-    function getlog() result(name)
-      character(len=64) :: name
-    end function
-    integer(4) function hostnm(name)
-      character(len=*), intent(out) :: name
-    end function
-    integer(4) function system(command)
-      character(len=*), intent(in) :: command
-    end function
-    logical(4) function systemqq(command)
-      character(len=*), intent(in) :: command
-    end function
-    integer(2) function runqq(program, arguments)
-      character(len=*), intent(in) :: program, arguments
-    end function
-    subroutine sleep(seconds)
-      integer(4), intent(in), optional :: seconds
-    end subroutine
-    subroutine sleepqq(milliseconds)
-      integer(4), intent(in) :: milliseconds
-    end subroutine
-  end interface
+  character(len=64), external :: getlog
   character(len=8) :: value, name
   character(len=64) :: login, host
   integer(8) :: t0, t1, rate
@@ -86,13 +54,4 @@ program process
              'sleep omitted, sleepqq 300')
   print '(a)', 'process routines ok'
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program process

@@ -1,41 +1,9 @@
 ! Character I/O and positioning on units this program opened itself.
 program unitio
+  use kvtest_check
+  use kavmor_port
   implicit none
-  interface
-    integer(4) function fgetc(unit, c)
-      integer(4), intent(in) :: unit
-      character(len=*), intent(inout) :: c
-    end function
-    integer(4) function fputc(unit, c)
-      integer(4), intent(in) :: unit
-      character(len=*), intent(in) :: c
-    end function
-    subroutine flush(unit)
-      integer(4), intent(in) :: unit
-    end subroutine
-    integer(4) function fseek(unit, offset, origin)
-      integer(4), intent(in) :: unit, offset, origin
-    end function
-    integer(4) function fseeki8(unit, offset, origin)
-      integer(4), intent(in) :: unit, origin
-      integer(8), intent(in) :: offset
-    end function
-    integer(4) function ftell(unit)
-      integer(4), intent(in) :: unit
-    end function
-    integer(8) function ftelli8(unit)
-      integer(4), intent(in) :: unit
-    end function
-    integer(4) function getpos(unit)
-      integer(4), intent(in) :: unit
-    end function
-    integer(8) function getposi8(unit)
-      integer(4), intent(in) :: unit
-    end function
-    integer(4) function ierrno()
-    end function
-  end interface
-  integer(4) :: u, i, r, st(13)
+  integer(4) :: u, i, r, st(12)
   character(len=5) :: five
   character :: c
   character(len=12), parameter :: text = 'hello world!'
@@ -49,8 +17,8 @@ program unitio
     call check(fputc(u, five) == 0, 'fputc')
   end do
   call flush(u)
-  call stat('unitio_seq.txt', st)
-  call check(st(8) == len(text), 'flush writes only first characters through')
+  r = stat('unitio_seq.txt', st)
+  call check(r == 0 .and. st(8) == len(text), 'flush writes only first characters through')
   call check(ftell(u) == len(text), 'ftell after writing')
 
   call check(fseek(u, 0, 0) == 0, 'rewind')
@@ -78,6 +46,8 @@ program unitio
   call check(fseek(u, 0, 7) < 0, 'bad origin refused')
   call check(ierrno() == fseek(u, 0, 7), 'failed seek result in ierrno')
   call check(fseek(u, 2, 0) == 0 .and. ierrno() == 0, 'ierrno after a successful fseek')
+  call check(chdir('/nonexistent/kavmor') == 2 .and. ierrno() == 2, 'failing chdir')
+  call check(fseek(u, 2, 0) == 0 .and. ierrno() == 0, 'ierrno after fseek following chdir')
   close (u, status='delete')
 
   ! Stream access.
@@ -105,13 +75,4 @@ program unitio
   call flush(44)
   print '(a)', 'unit character I/O ok'
 
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program unitio

@@ -25,15 +25,20 @@ void in_child(const std::function<void()> &body) {
             0);
 }
 
+// In a child only: makes the file at path its descriptor target (0 or 1).
+bool redirect(const std::string &path, int target) {
+  const int fd = target == 0 ? open(path.c_str(), O_RDONLY)
+                             : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  return fd >= 0 && dup2(fd, target) == target;
+}
+
 }  // namespace
 
 TEST(Getc, ReadsStandardInputUntilEndOfFile) {
   kvtest::TempDir dir;
   kvtest::write_file(dir.file("in"), "ab");
   in_child([&] {
-    const int fd = open(dir.file("in").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(dup2(fd, 0), 0);
+    ASSERT_TRUE(redirect(dir.file("in"), 0));
     kvtest::clear_error_state();
     portlib_local_errno = 77;
     FChar c(3, '#');
@@ -52,9 +57,7 @@ TEST(Getc, ReadsStandardInputUntilEndOfFile) {
 TEST(Putc, WritesTheFirstCharacterToStandardOutput) {
   kvtest::TempDir dir;
   in_child([&] {
-    const int fd = open(dir.file("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(dup2(fd, 1), 1);
+    ASSERT_TRUE(redirect(dir.file("out"), 1));
     FChar c("xyz");
     EXPECT_EQ(putc_(c.data(), c.len()), 0);
     const char high = static_cast<char>(0xe9);  // sign-extended on the way, one byte out
@@ -88,9 +91,7 @@ TEST(UnitIo, ZeroLengthCharacterIsRefusedWithoutTouchingTheUnit) {
   kvtest::TempDir dir;
   kvtest::write_file(dir.file("in"), "a");
   in_child([&] {
-    const int fd = open(dir.file("in").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(dup2(fd, 0), 0);
+    ASSERT_TRUE(redirect(dir.file("in"), 0));
     const fint4 five = 5;
     char none = '#';
     kvtest::clear_error_state();
