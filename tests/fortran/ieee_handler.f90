@@ -17,14 +17,10 @@ contains
 end module trap_state
 
 program ieee_handler_trap
+  use kvtest_check
+  use kavmor_port, only: ieee_handler
   use trap_state
   implicit none
-  interface
-    integer(8) function ieee_handler(action, exception, proc)
-      character(len=*), intent(in) :: action, exception
-      external proc
-    end function
-  end interface
   character(len=16) :: mode
   character(len=512) :: self
   real(8), volatile :: zero = 0, one = 1, x
@@ -63,15 +59,6 @@ contains
     call execute_command_line(trim(self) // ' ' // trap, exitstat=status)
     if (status /= 9) then
       print '(3a,i0)', 'FAILED: ', trap, ' ended with status ', status
-      error stop 1
-    end if
-  end subroutine
-
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
       error stop 1
     end if
   end subroutine

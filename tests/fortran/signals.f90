@@ -1,21 +1,19 @@
 ! Signal handlers, the alarm timer, IEEE modes and the QQ control word from
-! a real Fortran caller, through explicit interfaces.
+! a real Fortran caller, through the library's interface module.
 module signal_state
   implicit none
   integer, volatile :: usr1_value = 0, usr1_calls = 0, qq_value = 0, alarm_calls = 0
 contains
-  integer function on_usr1(sig)
+  subroutine on_usr1(sig)
     integer, intent(in) :: sig
     usr1_value = sig
     usr1_calls = usr1_calls + 1
-    on_usr1 = 0
-  end function
+  end subroutine
 
-  integer function on_qq(sig)
+  subroutine on_qq(sig)
     integer, value :: sig
     qq_value = sig
-    on_qq = 0
-  end function
+  end subroutine
 
   subroutine on_alarm()
     alarm_calls = alarm_calls + 1
@@ -23,38 +21,10 @@ contains
 end module signal_state
 
 program signals
+  use kvtest_check
+  use kavmor_port
   use signal_state
   implicit none
-  interface
-    integer(8) function signal(sig, proc, flag)
-      integer, intent(in) :: sig, flag
-      external proc
-    end function
-    integer function kill(pid, sig)
-      integer, intent(in) :: pid, sig
-    end function
-    integer(8) function signalqq(sig, proc)
-      integer, intent(in) :: sig
-      external proc
-    end function
-    integer function raiseqq(sig)
-      integer, intent(in) :: sig
-    end function
-    integer function alarm(seconds, proc)
-      integer, intent(in) :: seconds
-      external proc
-    end function
-    integer function ieee_flags(action, mode, in, out)
-      character(len=*), intent(in) :: action, mode, in
-      character(len=*), intent(out) :: out
-    end function
-    subroutine getcontrolfpqq(control)
-      integer(2), intent(out) :: control
-    end subroutine
-    subroutine setcontrolfpqq(control)
-      integer(2), intent(in) :: control
-    end subroutine
-  end interface
   integer, parameter :: sigusr1 = 10
   integer(8) :: previous
   integer(2) :: saved, word
@@ -112,14 +82,5 @@ contains
       call system_clock(c1)
       if (c1 - c0 >= r / 100) exit
     end do
-  end subroutine
-
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
   end subroutine
 end program signals

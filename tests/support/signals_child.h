@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+#include "kavmor_test.h"
+
 namespace kvsig {
 
 // One observation: a procedure call (its arguments) or a tagged value.
@@ -42,30 +44,26 @@ struct Outcome {
 };
 
 // Runs body in a forked child, without core dumps; the child exits 0 when
-// body returns.
+// body returns.  The notes are read once the child has ended.
 inline Outcome run(const std::function<void()> &body) {
   int fds[2];
   if (pipe(fds) != 0) abort();
-  fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
+  Outcome out;
+  out.status = kvtest::run_in_child([&] {
     close(fds[0]);
     note_fd() = fds[1];
     const struct rlimit no_core = {0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     body();
-    _exit(0);
-  }
+    return 0;
+  });
   close(fds[1]);
-  Outcome out;
   Note n;
   ssize_t got;
   while ((got = read(fds[0], &n, sizeof n)) == static_cast<ssize_t>(sizeof n) ||
          (got < 0 && errno == EINTR))
     if (got > 0) out.notes.push_back(n);
   close(fds[0]);
-  while (waitpid(pid, &out.status, 0) < 0 && errno == EINTR) {
-  }
   return out;
 }
 

@@ -10,31 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "fp_exceptions.h"
 #include "kavmor_test.h"
 
-extern "C" {
-unsigned int _control87(unsigned int, unsigned int);
-unsigned int _clear87(void);
-}
+using kvfp::kAllMasks;
 
 namespace {
 
-volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0,
-                g_denormal = DBL_MIN / 4;
-volatile double g_sink;
+volatile double g_denormal = DBL_MIN / 4;
 
-class FpQQ : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = _control87(0, 0);
-    _clear87();
-  }
-  void TearDown() override {
-    _control87(saved_, 0xffffffffu);
-    _clear87();
-  }
-  unsigned saved_ = 0;
-};
+using FpQQ = kvfp::FpStateTest;
 
 fint2 read_control(void (*reader)(fint2 *)) {
   fint2 w = 0x7777;
@@ -74,7 +59,7 @@ TEST_F(FpQQ, EveryWordOfTheTableReadsBackAsSet) {
           const fint2 a = read_control(getcontrolfpqq_);
           lcwrqq_(&word);
           const fint2 b = read_control(scwrqq_);
-          _control87(0x8001F, 0x8001F);  // no trap between cases
+          _control87(kAllMasks, kAllMasks);  // no trap between cases
           if (a != word || b != word) ++mismatches;
           EXPECT_EQ(a, word) << std::hex << word;
           EXPECT_EQ(b, word) << std::hex << word;
@@ -100,7 +85,7 @@ TEST_F(FpQQ, WordsTranslateToThePrimitiveLayout) {
     setcontrolfpqq_(&c.set);
     const unsigned primitive = _control87(0, 0) & 0xF031F;
     const fint2 read = read_control(getcontrolfpqq_);
-    _control87(0x8001F, 0x8001F);  // re-mask before anything else runs
+    _control87(kAllMasks, kAllMasks);  // re-mask before anything else runs
     EXPECT_EQ(primitive, c.primitive) << std::hex << c.set;
     EXPECT_EQ(read, c.read) << std::hex << c.set;
   }
@@ -112,12 +97,12 @@ TEST_F(FpQQ, StatusWordShowsRaisedFlagsUntilCleared) {
     void (*operation)();
     fint2 bits;
   } cases[] = {
-      {"divide", [] { g_sink = g_one / g_zero; }, 0x0004},
-      {"invalid", [] { g_sink = g_zero / g_zero; }, 0x0001},
-      {"overflow", [] { g_sink = g_big * g_big; }, 0x0008 | 0x0020},
-      {"underflow", [] { g_sink = g_tiny * g_tiny; }, 0x0010 | 0x0020},
-      {"inexact", [] { g_sink = g_one / g_three; }, 0x0020},
-      {"denormal operand", [] { g_sink = g_denormal + g_one; }, 0x0002 | 0x0020},
+      {"divide", [] { kvfp::sink = kvfp::one / kvfp::zero; }, 0x0004},
+      {"invalid", [] { kvfp::sink = kvfp::zero / kvfp::zero; }, 0x0001},
+      {"overflow", [] { kvfp::sink = kvfp::big * kvfp::big; }, 0x0008 | 0x0020},
+      {"underflow", [] { kvfp::sink = kvfp::tiny * kvfp::tiny; }, 0x0010 | 0x0020},
+      {"inexact", [] { kvfp::sink = kvfp::one / kvfp::three; }, 0x0020},
+      {"denormal operand", [] { kvfp::sink = g_denormal + kvfp::one; }, 0x0002 | 0x0020},
   };
   for (const auto &c : cases) {
     clearstatusfpqq_();

@@ -1,14 +1,12 @@
 // signalqq_, raiseqq_ and the by-value dispatcher with its SIGFPE subcodes.
 #include <errno.h>
-#include <float.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include "fp_exceptions.h"
 #include "kavmor_test.h"
 #include "signals_child.h"
-
-extern "C" unsigned int _control87(unsigned int, unsigned int);
 
 using kvsig::Note;
 
@@ -26,15 +24,6 @@ kavmor_signalqq_proc one_argument() {
 
 fint8 install(fint4 qq, kavmor_signalqq_proc proc) { return signalqq_(&qq, proc); }
 fint4 raise_qq(fint4 qq) { return raiseqq_(&qq); }
-
-volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0;
-volatile double g_sink;
-
-int integer_divide(int num, int den) {
-  int q, r;
-  __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
-  return q + r;
-}
 
 }  // namespace
 
@@ -76,29 +65,23 @@ TEST(SignalQQ, UnknownQQNumbersAreRefusedSilently) {
 }
 
 TEST(SignalQQ, FloatingPointTrapsGiveSubcodesThenReachTheRunTime) {
-  const struct {
-    const char *what;
-    unsigned unmask;
-    void (*operation)();
-    fint4 subcode;
-  } cases[] = {
-      {"divide", 0x8, [] { g_sink = g_one / g_zero; }, 131},
-      {"overflow", 0x4, [] { g_sink = g_big * g_big; }, 132},
-      {"underflow", 0x2, [] { g_sink = g_tiny * g_tiny; }, 133},
-      {"inexact", 0x1, [] { g_sink = g_one / g_three; }, 134},
-      {"invalid", 0x10, [] { g_sink = g_zero / g_zero; }, 129},
-      {"integer divide", 0, [] { g_sink = integer_divide(1, static_cast<int>(g_zero)); }, -1},
-  };
-  for (const auto &c : cases) {
-    const kvsig::Outcome out = kvsig::run([&c] {
+  const auto trapped = [](unsigned unmask, void (*operation)()) {
+    return kvsig::run([=] {
       install(8, note_two);
-      _control87(0, c.unmask);
-      c.operation();
+      _control87(0, unmask);
+      operation();
       kvsig::note(kResult, 0);  // not reached
     });
-    EXPECT_TRUE(out.killed_by(SIGFPE)) << c.what << " status " << out.status;
-    EXPECT_EQ(out.notes, std::vector<Note>({{8, c.subcode}})) << c.what;
+  };
+  for (const kvfp::Exception &e : kvfp::kExceptions) {
+    const kvsig::Outcome out = trapped(e.mask, e.raise);
+    EXPECT_TRUE(out.killed_by(SIGFPE)) << e.word << " status " << out.status;
+    EXPECT_EQ(out.notes, std::vector<Note>({{8, e.code}})) << e.word;
   }
+  const kvsig::Outcome out =
+      trapped(0, [] { kvfp::sink = kvfp::integer_divide(1, static_cast<int>(kvfp::zero)); });
+  EXPECT_TRUE(out.killed_by(SIGFPE)) << "integer divide status " << out.status;
+  EXPECT_EQ(out.notes, std::vector<Note>({{8, -1}}));
 }
 
 TEST(SignalQQ, SentSigfpeHasNoSubcodeAndResumes) {

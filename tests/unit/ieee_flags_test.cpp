@@ -1,22 +1,16 @@
 // ieee_flags_: its vocabulary, results and out texts.
 #include <errno.h>
-#include <float.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "fp_exceptions.h"
 #include "kavmor_test.h"
 
-extern "C" {
-unsigned int _control87(unsigned int, unsigned int);
-unsigned int _clear87(void);
-}
-
+using kvfp::kAllMasks;
 using kvtest::FChar;
 
 namespace {
-
-constexpr unsigned kMasks = 0x8001F;
 
 struct Answer {
   fint4 result;
@@ -31,23 +25,17 @@ Answer flags(const std::string &action, const std::string &mode, const std::stri
   return {r, out.trimmed()};
 }
 
-volatile double g_zero = 0.0, g_one = 1.0, g_tiny = DBL_MIN, g_big = DBL_MAX;
-volatile double g_sink;
-
-class IeeeFlags : public ::testing::Test {
+class IeeeFlags : public kvfp::FpStateTest {
  protected:
   void SetUp() override {
-    saved_ = _control87(0, 0);
-    _clear87();
+    FpStateTest::SetUp();
     errno = 0;
   }
   void TearDown() override {
-    _control87(saved_, 0xffffffffu);
-    _clear87();
     EXPECT_EQ(errno, 0);  // no error state is ever touched
     EXPECT_EQ(kvtest::take_recorded(), 0);
+    FpStateTest::TearDown();
   }
-  unsigned saved_ = 0;
 };
 
 }  // namespace
@@ -117,26 +105,26 @@ TEST_F(IeeeFlags, ExceptionWordsSetAndClearTheirTraps) {
   } cases[] = {{"inexact", 0x1},   {"division", 0x8}, {"underflow", 0x2}, {"overflow", 0x4},
                {"invalid", 0x10},  {"all", 0x8001F},  {"common", 0x1E}};
   for (const auto &c : cases) {
-    _control87(kMasks, kMasks);
+    _control87(kAllMasks, kAllMasks);
     const fint4 set = flags("set", "exception", c.word).result;
-    const unsigned after_set = _control87(0, 0) & kMasks;
-    _control87(0, kMasks);
+    const unsigned after_set = _control87(0, 0) & kAllMasks;
+    _control87(0, kAllMasks);
     const fint4 clear = flags("clear", "exception", c.word).result;
-    const unsigned after_clear = _control87(0, 0) & kMasks;
-    _control87(kMasks, kMasks);
+    const unsigned after_clear = _control87(0, 0) & kAllMasks;
+    _control87(kAllMasks, kAllMasks);
     EXPECT_EQ(set, 0) << c.word;
-    EXPECT_EQ(after_set, kMasks & ~c.bits) << c.word;
+    EXPECT_EQ(after_set, kAllMasks & ~c.bits) << c.word;
     EXPECT_EQ(clear, 0) << c.word;
     EXPECT_EQ(after_clear, c.bits) << c.word;
   }
 }
 
 TEST_F(IeeeFlags, ClearallResetsModesAndFlagsAndMasksEveryTrap) {
-  g_sink = g_one / g_zero;
+  kvfp::sink = kvfp::one / kvfp::zero;
   const fint4 set = flags("set", "exception", "all").result;
-  const unsigned after_set = _control87(0, 0) & kMasks;
+  const unsigned after_set = _control87(0, 0) & kAllMasks;
   const fint4 clear = flags("clear", "exception", "common").result;
-  const unsigned after_clear = _control87(0, 0) & kMasks;
+  const unsigned after_clear = _control87(0, 0) & kAllMasks;
   _control87(0x1, 0x1);  // inexact and denormal still trap: mask before any arithmetic
   _control87(0x80000, 0x80000);
   EXPECT_EQ(set, 0);
@@ -147,7 +135,7 @@ TEST_F(IeeeFlags, ClearallResetsModesAndFlagsAndMasksEveryTrap) {
   _control87(0x200 | 0x20000, 0x30300);
   _control87(0, 0x10);
   EXPECT_EQ(flags("clearall", "x", "y").result, 0);
-  EXPECT_EQ(_control87(0, 0) & (0x30300 | kMasks), kMasks);
+  EXPECT_EQ(_control87(0, 0) & (0x30300 | kAllMasks), kAllMasks);
   EXPECT_EQ(flags("get", "exception", "").result, 0);
 }
 
@@ -156,15 +144,15 @@ TEST_F(IeeeFlags, GetExceptionReportsRaisedFlags) {
   EXPECT_EQ(none.result, 0);
   EXPECT_EQ(none.out, "");
 
-  g_sink = g_tiny * g_tiny;  // underflow and inexact
+  kvfp::sink = kvfp::tiny * kvfp::tiny;  // underflow and inexact
   EXPECT_EQ(flags("get", "exception", "overflow").result, 48);
   EXPECT_EQ(flags("get", "exception", "overflow").out, "underflow");
   EXPECT_EQ(flags("get", "exception", "inexact").out, "inexact");
   EXPECT_EQ(flags("get", "exception", "all").out, "underflow");
 
-  g_sink = g_one / g_zero;
-  g_sink = g_zero / g_zero;
-  g_sink = g_big * g_big;
+  kvfp::sink = kvfp::one / kvfp::zero;
+  kvfp::sink = kvfp::zero / kvfp::zero;
+  kvfp::sink = kvfp::big * kvfp::big;
   const Answer all = flags("get", "exception", "Division");
   EXPECT_EQ(all.result, 1 + 4 + 8 + 16 + 32);
   EXPECT_EQ(all.out, "division");

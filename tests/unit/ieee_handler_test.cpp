@@ -1,19 +1,14 @@
 // ieee_handler_: word recognition, the slots, and the trap dispatcher that
 // calls the procedure and ends the program.
-#include <float.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "fp_exceptions.h"
 #include "kavmor_test.h"
 #include "signals_child.h"
-
-extern "C" {
-unsigned int _control87(unsigned int, unsigned int);
-unsigned int _clear87(void);
-}
 
 using kvsig::Note;
 using kvtest::FChar;
@@ -32,21 +27,7 @@ fint8 handler(const std::string &action, const std::string &exception,
 
 int64_t address(kavmor_fpe_proc p) { return reinterpret_cast<intptr_t>(p); }
 
-volatile double g_zero = 0.0, g_one = 1.0, g_big = DBL_MAX, g_tiny = DBL_MIN, g_three = 3.0;
-volatile double g_sink;
-
-int integer_divide(int num, int den) {
-  int q, r;
-  __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
-  return q + r;
-}
-
-class IeeeHandler : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = _control87(0, 0); }
-  void TearDown() override { _control87(saved_, 0xffffffffu); }
-  unsigned saved_ = 0;
-};
+using IeeeHandler = kvfp::FpStateTest;
 
 }  // namespace
 
@@ -110,25 +91,14 @@ TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
 }
 
 TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
-  const struct {
-    const char *word;
-    void (*operation)();
-    fint4 code;
-  } cases[] = {
-      {"invalid", [] { g_sink = g_zero / g_zero; }, 129},
-      {"division", [] { g_sink = g_one / g_zero; }, 131},
-      {"overflow", [] { g_sink = g_big * g_big; }, 132},
-      {"underflow", [] { g_sink = g_tiny * g_tiny; }, 133},
-      {"inexact", [] { g_sink = g_one / g_three; }, 134},
-  };
-  for (const auto &c : cases) {
-    const kvsig::Outcome out = kvsig::run([&c] {
-      handler("set", c.word);
-      c.operation();
+  for (const kvfp::Exception &e : kvfp::kExceptions) {
+    const kvsig::Outcome out = kvsig::run([&e] {
+      handler("set", e.word);
+      e.raise();
       kvsig::note(kResult, 0);  // not reached
     });
-    EXPECT_TRUE(out.exited(9)) << c.word << " status " << out.status;
-    EXPECT_EQ(out.notes, std::vector<Note>({{SIGFPE, c.code}})) << c.word;
+    EXPECT_TRUE(out.exited(9)) << e.word << " status " << out.status;
+    EXPECT_EQ(out.notes, std::vector<Note>({{SIGFPE, e.code}})) << e.word;
   }
 }
 
@@ -145,7 +115,7 @@ TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
   for (const auto &c : cases) {
     const kvsig::Outcome out = kvsig::run([&c] {
       c.prepare();
-      g_sink = integer_divide(7, static_cast<int>(g_zero));
+      kvfp::sink = kvfp::integer_divide(7, static_cast<int>(kvfp::zero));
     });
     EXPECT_TRUE(out.exited(9)) << c.what << " status " << out.status;
     EXPECT_EQ(out.notes, c.calls) << c.what;

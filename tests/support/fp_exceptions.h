@@ -1,0 +1,63 @@
+// Operations that raise each floating-point exception, and a fixture that
+// leaves the calling thread's control word and flags as it found them.
+#pragma once
+
+#include <float.h>
+#include <gtest/gtest.h>
+
+extern "C" {
+unsigned int _control87(unsigned int new_word, unsigned int mask);
+unsigned int _clear87(void);
+}
+
+namespace kvfp {
+
+// volatile, so that no operation is folded at compile time.
+inline volatile double zero = 0.0, one = 1.0, three = 3.0, big = DBL_MAX, tiny = DBL_MIN;
+inline volatile double sink;
+
+// Every exception mask of the control word, the denormal operand included.
+constexpr unsigned kAllMasks = 0x8001F;
+
+// An integer division the compiler cannot remove or turn into a check.
+inline int integer_divide(int num, int den) {
+  int q, r;
+  __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
+  return q + r;
+}
+
+// One exception: its word, its control-word mask bit, an SSE operation that
+// raises it, and the code its handler receives.
+struct Exception {
+  const char *word;
+  unsigned mask;
+  void (*raise)();
+  int code;
+};
+
+inline const Exception kExceptions[] = {
+    {"invalid", 0x10, [] { sink = zero / zero; }, 129},
+    {"division", 0x8, [] { sink = one / zero; }, 131},
+    {"overflow", 0x4, [] { sink = big * big; }, 132},
+    {"underflow", 0x2, [] { sink = tiny * tiny; }, 133},
+    {"inexact", 0x1, [] { sink = one / three; }, 134},
+};
+
+// Saves the control word and clears the flags before a test; puts both
+// back after it.
+class FpStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = _control87(0, 0);
+    _clear87();
+  }
+  void TearDown() override {
+    _control87(saved_, 0xffffffffu);
+    _clear87();
+  }
+
+ private:
+  unsigned saved_ = 0;
+};
+
+}  // namespace kvfp
