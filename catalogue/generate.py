@@ -332,7 +332,13 @@ class Generator:
         uses_c = bind
         if uses_c:
             lines.append(f"{pad}  import")
-        lines.append(f"{pad}  implicit none")
+        # A handler that may be a subroutine or a function (whose result the
+        # library ignores) is declared without IMPLICIT NONE in the body:
+        # gfortran then accepts either kind of procedure for it.
+        either = any(a.get("type") == "procedure" and not (a.get("result") or (
+            self.interfaces.get(a.get("interface"), {}).get("result"))) for a in args)
+        if not either:
+            lines.append(f"{pad}  implicit none")
         if res is not None:
             lines.append(f"{pad}  {self.f_result_decl(r, name, bind)}")
         for a in args:
