@@ -1,65 +1,8 @@
 ! Dates, times and timers from a Fortran program, as a user would print them.
 program timedate
+  use kavmor_port
+  use kvtest_check
   implicit none
-  interface
-    subroutine date(text)
-      character(len=*), intent(out) :: text
-    end subroutine
-    subroutine date4(text)
-      character(len=*), intent(out) :: text
-    end subroutine
-    subroutine jdate4(text)
-      character(len=*), intent(out) :: text
-    end subroutine
-    character(len=24) function fdate()
-    end function
-    character(len=25) function ctime(t)
-      integer(4), intent(in) :: t
-    end function
-    subroutine clock(text)
-      character(len=*), intent(out) :: text
-    end subroutine
-    subroutine getdat(year, month, day)
-      integer(4), intent(out) :: year, month, day
-    end subroutine
-    subroutine gettimi2(hour, minute, second, hundredths)
-      integer(2), intent(out) :: hour, minute, second, hundredths
-    end subroutine
-    subroutine idate(values)
-      integer(4), intent(out) :: values(3)
-    end subroutine
-    subroutine gmtime(t, fields)
-      integer(4), intent(in) :: t
-      integer(4), intent(out) :: fields(9)
-    end subroutine
-    subroutine packtimeqq(packed, year, month, day, hour, minute, second)
-      integer(4), intent(out) :: packed
-      integer(2), intent(in) :: year, month, day, hour, minute, second
-    end subroutine
-    subroutine unpacktimeqq(packed, year, month, day, hour, minute, second)
-      integer(4), intent(in) :: packed
-      integer(2), intent(out) :: year, month, day, hour, minute, second
-    end subroutine
-    real(4) function etime(parts)
-      real(4), intent(out) :: parts(2)
-    end function
-    real(4) function dtime(parts)
-      real(4), intent(out) :: parts(2)
-    end function
-    real(8) function dtimer8(parts)
-      real(8), intent(out) :: parts(2)
-    end function
-    real(4) function secnds(base)
-      real(4), intent(in) :: base
-    end function
-    real(8) function timef()
-    end function
-    real(8) function rtc()
-    end function
-    integer(4) function gettimeofday(values, status)
-      integer(4), intent(out) :: values(2), status
-    end function
-  end interface
 
   character(len=8) :: slash, hms
   character(len=9) :: dashed
@@ -76,7 +19,7 @@ program timedate
   call date(dashed)
   call date4(long_date)
   call jdate4(julian)
-  now_text = fdate()
+  call fdate(now_text)
   call clock(hms)
   print '(2a)', 'date (8):    ', slash
   print '(2a)', 'date (9):    ', dashed
@@ -134,14 +77,4 @@ program timedate
   wall = rtc()
   call check(abs(wall - tv(1)) <= 1.0d0, 'rtc agrees with gettimeofday')
   if (x < 0.0) print *, x
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program timedate
