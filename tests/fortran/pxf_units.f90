@@ -6,6 +6,7 @@ program pxf_units
   implicit none
   integer :: fd, ierr, off, old, flag, rfd, wfd, n, fsize
   character(len=1) :: ch
+  character(len=3) :: three
   character(len=20) :: line
 
   ! A unit of our own: descriptor, characters, position, flush.
@@ -27,6 +28,11 @@ program pxf_units
   call check(ierr == 0 .and. ch == 'a', 'first character')
   call pxffgetc(20, ch, ierr)
   call check(ierr == 0 .and. ch == 'b', 'second character')
+  three = 'xyz'
+  call pxffseek(20, 0, SEEK_SET, ierr)
+  call pxffgetc(20, three, ierr)
+  call check(ierr == 0 .and. three == 'ayz', 'only the first character is written')
+  call pxffseek(20, 2, SEEK_SET, ierr)
   call pxffgetc(20, ch, ierr)
   call check(ierr == EEND .and. ch == 'b', 'end of file leaves the character')
   call pxffseek(20, -1, SEEK_END, ierr)
