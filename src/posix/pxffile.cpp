@@ -47,6 +47,7 @@ void with_two_names(const char *a, const fint4 *alen, const char *b, const fint4
 
 KAVMOR_EXPORT void pxfopen_(const char *path, const fint4 *ilen, const fint4 *oflag,
                             const fint4 *mode, fint4 *ifildes, fint4 *ierror, fchar_len path_len) {
+  *ifildes = -1;  // also when the name is refused and no call is made
   with_name(path, ilen, ierror, path_len, [&](const char *name) {
     *ifildes = open(name, *oflag, static_cast<mode_t>(*mode));
     return *ifildes;
@@ -55,6 +56,7 @@ KAVMOR_EXPORT void pxfopen_(const char *path, const fint4 *ilen, const fint4 *of
 
 KAVMOR_EXPORT void pxfcreat_(const char *path, const fint4 *ilen, const fint4 *mode, fint4 *ifildes,
                              fint4 *ierror, fchar_len path_len) {
+  *ifildes = -1;  // also when the name is refused and no call is made
   with_name(path, ilen, ierror, path_len, [&](const char *name) {
     *ifildes = creat(name, static_cast<mode_t>(*mode));
     return *ifildes;

@@ -1,79 +1,9 @@
 ! PXF files and directories from a Fortran program: file status through a
 ! "stat" record, the file-type tests, a directory stream.
 program pxf_files
+  use kavmor_posix
+  use kvtest_check
   implicit none
-  interface
-    subroutine pxfstructcreate(structname, jhandle, ierror)
-      character(len=*), intent(in) :: structname
-      integer, intent(out) :: jhandle, ierror
-    end subroutine
-    subroutine pxfstructfree(jhandle, ierror)
-      integer, intent(inout) :: jhandle
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfintget(jhandle, compnam, value, ierror)
-      integer, intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      integer, intent(out) :: value, ierror
-    end subroutine
-    subroutine pxfint8get(jhandle, compnam, value, ierror)
-      integer, intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      integer(8), intent(out) :: value
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfstrget(jhandle, compnam, value, ilen, ierror)
-      integer, intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      character(len=*), intent(out) :: value
-      integer, intent(out) :: ilen, ierror
-    end subroutine
-    subroutine pxfstat(path, ilen, jstat, ierror)
-      character(len=*), intent(in) :: path
-      integer, intent(in) :: ilen, jstat
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfmkdir(path, ilen, imode, ierror)
-      character(len=*), intent(in) :: path
-      integer, intent(in) :: ilen, imode
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfrmdir(path, ilen, ierror)
-      character(len=*), intent(in) :: path
-      integer, intent(in) :: ilen
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfunlink(path, ilen, ierror)
-      character(len=*), intent(in) :: path
-      integer, intent(in) :: ilen
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfopendir(dirname, ilen, jdir, ierror)
-      character(len=*), intent(in) :: dirname
-      integer, intent(in) :: ilen
-      integer, intent(out) :: jdir, ierror
-    end subroutine
-    subroutine pxfreaddir(jdir, jdirent, ierror)
-      integer, intent(in) :: jdir, jdirent
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfclosedir(jdir, ierror)
-      integer, intent(inout) :: jdir
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfgetcwd(buf, ilen, ierror)
-      character(len=*), intent(out) :: buf
-      integer, intent(out) :: ilen, ierror
-    end subroutine
-    ! True is -1 (all bits set), which gfortran does not treat as a LOGICAL
-    ! value (.not. of it is still true), so they are read as INTEGER here.
-    integer function pxfisdir(m)
-      integer, intent(in) :: m
-    end function
-    integer function pxfisreg(m)
-      integer, intent(in) :: m
-    end function
-  end interface
   integer :: jstat, jdirent, jdir, ierr, mode, n, len, count
   integer(8) :: size
   character(len=300) :: name
@@ -95,6 +25,8 @@ program pxf_files
   call pxfstat(dirname, 0, jstat, ierr)
   call check(ierr == 0, 'stat of the directory')
   call pxfintget(jstat, 'st_mode', mode, ierr)
+  ! The file-type tests are INTEGER functions: true is -1 (all bits set),
+  ! which is not a LOGICAL value gfortran knows.
   call check(pxfisdir(mode) == -1, 'pxfisdir is true')
   call check(pxfisreg(mode) == 0, 'pxfisreg is false')
   call pxfstat('pxf_files.d/f.txt', 0, jstat, ierr)
@@ -128,14 +60,4 @@ program pxf_files
   call pxfstructfree(jstat, ierr)
   call check(ierr == 0 .and. jstat == 0, 'free')
   print '(a)', 'pxf files ok'
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program pxf_files

@@ -1,95 +1,12 @@
 ! The PXF unit routines on units this program opened itself, descriptors
 ! handed to units, and how pxfexit and pxffastexit treat buffered output.
 program pxf_units
+  use kavmor_posix
+  use kvtest_check
   implicit none
-  interface
-    subroutine pxffileno(iunit, ifildes, ierror)
-      integer, intent(in) :: iunit
-      integer, intent(out) :: ifildes, ierror
-    end subroutine
-    subroutine pxffdopen(ifildes, iunit, access, ierror)
-      integer, intent(in) :: ifildes, iunit
-      character(len=*), intent(in) :: access
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxffflush(iunit, ierror)
-      integer, intent(in) :: iunit
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxffseek(iunit, ioffset, iwhence, ierror)
-      integer, intent(in) :: iunit, ioffset, iwhence
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfftell(iunit, ioffset, ierror)
-      integer, intent(in) :: iunit
-      integer, intent(out) :: ioffset, ierror
-    end subroutine
-    subroutine pxfgetc(ch, ierror)
-      character(len=*), intent(inout) :: ch
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxffgetc(iunit, ch, ierror)
-      integer, intent(in) :: iunit
-      character(len=*), intent(inout) :: ch
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfputc(ch, ierror)
-      character(len=*), intent(in) :: ch
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxffputc(iunit, ch, ierror)
-      integer, intent(in) :: iunit
-      character(len=*), intent(in) :: ch
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfposixio(iflag, ioldflag, ierror)
-      integer, intent(inout) :: iflag
-      integer, intent(out) :: ioldflag, ierror
-    end subroutine
-    subroutine pxfopen(path, ilen, iopenflag, imode, ifildes, ierror)
-      character(len=*), intent(in) :: path
-      integer, intent(in) :: ilen, iopenflag, imode
-      integer, intent(out) :: ifildes, ierror
-    end subroutine
-    subroutine pxfpipe(ireadfd, iwritefd, ierror)
-      integer, intent(out) :: ireadfd, iwritefd, ierror
-    end subroutine
-    subroutine pxfwrite(ifildes, buf, nbyte, nwritten, ierror)
-      integer, intent(in) :: ifildes, nbyte
-      character(len=*), intent(in) :: buf
-      integer, intent(out) :: nwritten, ierror
-    end subroutine
-    subroutine pxfdup2(ifildes, ifildes2, ierror)
-      integer, intent(in) :: ifildes, ifildes2
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxfclose(ifildes, ierror)
-      integer, intent(in) :: ifildes
-      integer, intent(out) :: ierror
-    end subroutine
-    subroutine pxffork(ipid, ierror)
-      integer, intent(out) :: ipid, ierror
-    end subroutine
-    subroutine pxfwaitpid(ipid, istat, ioptions, iretpid, ierror)
-      integer, intent(in) :: ipid, ioptions
-      integer, intent(out) :: istat, iretpid, ierror
-    end subroutine
-    subroutine pxfexit(istatus)
-      integer, intent(in) :: istatus
-    end subroutine
-    subroutine pxffastexit(istatus)
-      integer, intent(in) :: istatus
-    end subroutine
-    logical function pxfwifexited(istat)
-      integer, intent(in) :: istat
-    end function
-    integer function ipxfwexitstatus(istat)
-      integer, intent(in) :: istat
-    end function
-  end interface
-  integer, parameter :: eend = -1, o_rdonly = 0
   integer :: fd, ierr, off, old, flag, rfd, wfd, n, fsize
   character(len=1) :: ch
+  character(len=3) :: three
   character(len=20) :: line
 
   ! A unit of our own: descriptor, characters, position, flush.
@@ -104,32 +21,37 @@ program pxf_units
   call check(ierr == 0 .and. off == 2, 'position after two characters')
   call pxffflush(20, ierr)
   call check(ierr == 0, 'flush unit 20')
-  call pxffseek(20, 0, 0, ierr)
+  call pxffseek(20, 0, SEEK_SET, ierr)
   call check(ierr == 0, 'seek to the start')
   ch = '#'
   call pxffgetc(20, ch, ierr)
   call check(ierr == 0 .and. ch == 'a', 'first character')
   call pxffgetc(20, ch, ierr)
   call check(ierr == 0 .and. ch == 'b', 'second character')
+  three = 'xyz'
+  call pxffseek(20, 0, SEEK_SET, ierr)
+  call pxffgetc(20, three, ierr)
+  call check(ierr == 0 .and. three == 'ayz', 'only the first character is written')
+  call pxffseek(20, 2, SEEK_SET, ierr)
   call pxffgetc(20, ch, ierr)
-  call check(ierr == eend .and. ch == 'b', 'end of file leaves the character')
-  call pxffseek(20, -1, 2, ierr)
+  call check(ierr == EEND .and. ch == 'b', 'end of file leaves the character')
+  call pxffseek(20, -1, SEEK_END, ierr)
   call check(ierr == 0, 'seek from the end')
   call pxffgetc(20, ch, ierr)
   call check(ierr == 0 .and. ch == 'b', 'last character')
   call pxffseek(20, 0, 9, ierr)
-  call check(ierr == 22, 'bad origin')
+  call check(ierr == EINVAL, 'bad origin')
   close (20, status='delete')
   call pxffflush(20, ierr)
-  call check(ierr == 9, 'flush of a closed unit')
+  call check(ierr == EBADF, 'flush of a closed unit')
   call pxffileno(20, fd, ierr)
-  call check(ierr == 9 .and. fd < 0, 'descriptor of a closed unit')
+  call check(ierr == EBADF .and. fd < 0, 'descriptor of a closed unit')
 
   ! A descriptor from pxfopen handed to a unit.
   open (unit=21, file='pxf_units.in', status='replace')
   write (21, '(a)') 'via descriptor'
   close (21)
-  call pxfopen('pxf_units.in', 0, o_rdonly, 0, fd, ierr)
+  call pxfopen('pxf_units.in', 0, O_RDONLY, 0, fd, ierr)
   call check(ierr == 0, 'pxfopen')
   call pxffdopen(fd, 22, 'r', ierr)
   call check(ierr == 0, 'pxffdopen')
@@ -149,7 +71,7 @@ program pxf_units
   call pxfgetc(ch, ierr)
   call check(ierr == 0 .and. ch == 'Q', 'pxfgetc from unit 5')
   call pxfgetc(ch, ierr)
-  call check(ierr == eend, 'end of standard input')
+  call check(ierr == EEND, 'end of standard input')
   call pxfputc('>', ierr)
   call check(ierr == 0, 'pxfputc to unit 6')
   print '(a)', ''
@@ -159,7 +81,7 @@ program pxf_units
   call check(ierr == 0, 'posix io flag set')
   flag = 0
   call pxfposixio(flag, old, ierr)
-  call check(old == 1 .and. ierr == 22, 'posix io flag 0')
+  call check(old == 1 .and. ierr == EINVAL, 'posix io flag 0')
 
   ! pxfexit closes the units, so buffered output reaches the file;
   ! pxffastexit ends the process before that.
@@ -192,14 +114,5 @@ contains
     call pxfwaitpid(pid, stat, 0, got, ierr)
     call check(ierr == 0 .and. got == pid, 'wait for the child')
     call check(pxfwifexited(stat) .and. ipxfwexitstatus(stat) == code, 'exit status')
-  end subroutine
-
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
   end subroutine
 end program pxf_units

@@ -85,6 +85,17 @@ TEST_F(PxfFile, BadIlenIsRefusedBeforeTheCall) {
     EXPECT_EQ(ierror, EINVAL) << ilen;
     EXPECT_EQ(errno, EINVAL);
     EXPECT_NE(access(name.trimmed().c_str(), F_OK), 0);
+    // open and creat still give the descriptor -1 of a failure.
+    const fint4 flags = O_RDWR | O_CREAT;
+    fint4 fd = 5;
+    pxfopen_(name.data(), &ilen, &flags, &mode, &fd, &ierror, name.len());
+    EXPECT_EQ(ierror, EINVAL) << ilen;
+    EXPECT_EQ(fd, -1) << ilen;
+    fd = 5;
+    pxfcreat_(name.data(), &ilen, &mode, &fd, &ierror, name.len());
+    EXPECT_EQ(ierror, EINVAL) << ilen;
+    EXPECT_EQ(fd, -1) << ilen;
+    EXPECT_NE(access(name.trimmed().c_str(), F_OK), 0);
   }
   // Either name of a two-name routine: nothing happens.
   kvtest::write_file(dir.file("old"), "x");
