@@ -162,7 +162,9 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
 
   unsigned char *record = static_cast<unsigned char *>(info);
   for (;;) {
-    errno = 0;
+    // errno is not cleared: at the end of the stream it holds what the
+    // caller left there unless readdir failed, and only 0 or ENOENT count as
+    // a normal end.
     const struct dirent *entry = readdir(dir);
     if (entry == nullptr) {
       const fint8 state = (errno == 0 || errno == ENOENT) ? kEnded : kFailed;

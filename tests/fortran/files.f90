@@ -1,57 +1,21 @@
 ! File routines as a Fortran user calls them: make a directory, list it with
-! a wildcard, read a status array, complete and split path names, clean up.
+! a wildcard, read a status array, complete and split path names, read the
+! working directory, clean up.
 program files
+  use kavmor_port
+  use kvtest_check
   implicit none
   type file_info
     sequence
     integer(4) :: creation, lastwrite, lastaccess, length, permit
     character(len=255) :: name
   end type
-  interface
-    logical(4) function makedirqq(dir)
-      character(len=*), intent(in) :: dir
-    end function
-    logical(4) function deldirqq(dir)
-      character(len=*), intent(in) :: dir
-    end function
-    integer(4) function getfileinfoqq(pattern, info, handle)
-      import :: file_info
-      character(len=*), intent(in) :: pattern
-      type(file_info), intent(out) :: info
-      integer(8), intent(inout) :: handle
-    end function
-    integer(4) function delfilesqq(pattern)
-      character(len=*), intent(in) :: pattern
-    end function
-    integer(4) function fullpathqq(name, fullname)
-      character(len=*), intent(in) :: name
-      character(len=*), intent(out) :: fullname
-    end function
-    integer(4) function splitpathqq(path, drive, dir, name, ext)
-      character(len=*), intent(in) :: path
-      character(len=*), intent(out) :: drive, dir, name, ext
-    end function
-    integer(4) function findfileqq(name, varname, path)
-      character(len=*), intent(in) :: name, varname
-      character(len=*), intent(out) :: path
-    end function
-    integer(4) function stat(name, statb)
-      character(len=*), intent(in) :: name
-      integer(4), intent(out) :: statb(12)
-    end function
-    integer(4) function access(name, mode)
-      character(len=*), intent(in) :: name, mode
-    end function
-    integer(4) function getcwd(dir)
-      character(len=*), intent(out) :: dir
-    end function
-  end interface
 
   character(len=*), parameter :: top = 'files_demo'
   type(file_info) :: info
   integer(8) :: handle
   integer(4) :: statb(12), n, found
-  character(len=512) :: cwd, full, dir, name, ext, path
+  character(len=512) :: cwd, here, full, dir, name, ext, path
   character(len=4) :: drive
   integer :: u
 
@@ -63,7 +27,7 @@ program files
   call write_file(top // '/gamma.dat', 'data')
 
   found = 0
-  handle = -1
+  handle = FILE_FIRST
   do
     n = getfileinfoqq(top // '/*.txt', info, handle)
     if (n == 0) exit
@@ -76,10 +40,10 @@ program files
     case default
       call check(.false., 'unexpected entry ' // info%name(1:n))
     end select
-    call check(info%permit == 0, 'a writable regular file')
+    call check(info%permit == FILE_NORMAL, 'a writable regular file')
   end do
   call check(found == 2, 'two matches')
-  call check(handle == -2, 'listing ended normally')
+  call check(handle == FILE_LAST, 'listing ended normally')
 
   call check(stat(top // '/alpha.txt', statb) == 0, 'status of alpha.txt')
   call check(statb(8) == 6, 'size in the status array')
@@ -88,6 +52,11 @@ program files
   call check(access(top // '/nosuch', ' ') == 22, 'missing file')
 
   call check(getcwd(cwd) == 0, 'working directory')
+  here = ' '                           ! no drive named: the working directory
+  n = getdrivedirqq(here)
+  call check(here == cwd .and. n == len_trim(cwd), 'directory of the current drive')
+  drive = 'C:'                         ! a drive named: left as it was
+  call check(getdrivedirqq(drive) == 0 .and. drive == 'C:', 'no drive C')
   n = fullpathqq(top // '/alpha.txt', full)
   call check(full == trim(cwd) // '/' // top // '/alpha.txt', 'completed name')
   call check(n == len_trim(full), 'length of the completed name')
@@ -110,14 +79,5 @@ contains
     open (newunit=u, file=file, status='replace', action='write')
     write (u, '(a)') text
     close (u)
-  end subroutine
-
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
   end subroutine
 end program files

@@ -193,6 +193,29 @@ TEST_F(FileSearch, HandlesThatAreNotLiveListingsAreRefused) {
   EXPECT_EQ(copy, stream);
 }
 
+// A listing call never clears errno: a call that finds an entry leaves it as
+// it was, and the end of the stream is normal only when errno holds 0 or
+// ENOENT at that moment.
+TEST_F(FileSearch, ErrnoIsTheCallersUntilTheListingEnds) {
+  touch("one");
+  struct Case {
+    int before_end;
+    fint8 end;
+  } cases[] = {{0, -2}, {ENOENT, -2}, {EINVAL, -3}};
+  FChar pattern(dir.path() + "/one", dir.path().size() + 10);
+  unsigned char record[275];
+  for (const Case &c : cases) {
+    fint8 handle = -1;
+    errno = ENOTTY;
+    EXPECT_EQ(getfileinfoqq_(pattern.data(), record, &handle, pattern.len()), 3);
+    EXPECT_EQ(errno, ENOTTY);
+    errno = c.before_end;
+    EXPECT_EQ(getfileinfoqq_(pattern.data(), record, &handle, pattern.len()), 0);
+    EXPECT_EQ(handle, c.end) << c.before_end;
+    EXPECT_EQ(errno, ENOENT);
+  }
+}
+
 TEST_F(FileSearch, InterleavedListingsAndNoLeakedStreams) {
   touch("a1");
   touch("a2");
