@@ -162,14 +162,17 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
 
   unsigned char *record = static_cast<unsigned char *>(info);
   for (;;) {
-    // errno is not cleared: at the end of the stream it holds what the
-    // caller left there unless readdir failed, and only 0 or ENOENT count as
-    // a normal end.
+    // Only readdir's own errno tells a failed read from the end of the
+    // stream: a stale value the caller left must not turn a normal end into
+    // an error.  A call that finds an entry leaves errno as it was.
+    const int callers_errno = errno;
+    errno = 0;
     const struct dirent *entry = readdir(dir);
     if (entry == nullptr) {
       const fint8 state = (errno == 0 || errno == ENOENT) ? kEnded : kFailed;
       return finish(handle, dir, state);
     }
+    errno = callers_errno;
     if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
 
     kavmor::store_text(reinterpret_cast<char *>(record + L::kName), 255, entry->d_name);

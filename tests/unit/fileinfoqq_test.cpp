@@ -193,15 +193,14 @@ TEST_F(FileSearch, HandlesThatAreNotLiveListingsAreRefused) {
   EXPECT_EQ(copy, stream);
 }
 
-// A listing call never clears errno: a call that finds an entry leaves it as
-// it was, and the end of the stream is normal only when errno holds 0 or
-// ENOENT at that moment.
+// A call that finds an entry leaves errno as it was, and whatever errno the
+// caller left, the end of the stream is a normal end (-2).
 TEST_F(FileSearch, ErrnoIsTheCallersUntilTheListingEnds) {
   touch("one");
   struct Case {
     int before_end;
     fint8 end;
-  } cases[] = {{0, -2}, {ENOENT, -2}, {EINVAL, -3}};
+  } cases[] = {{0, -2}, {ENOENT, -2}, {EINVAL, -2}, {ENOTTY, -2}};
   FChar pattern(dir.path() + "/one", dir.path().size() + 10);
   unsigned char record[275];
   for (const Case &c : cases) {
