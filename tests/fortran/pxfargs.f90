@@ -1,15 +1,8 @@
 ! Reads its own command line through ipxfargc/pxfgetarg; CTest passes three words.
 program pxfargs
+  use kavmor_posix
+  use kvtest_check
   implicit none
-  interface
-    integer(4) function ipxfargc()
-    end function
-    subroutine pxfgetarg(m, value, ilen, ierror)
-      integer(4), intent(in) :: m
-      character(len=*), intent(out) :: value
-      integer(4), intent(out) :: ilen, ierror
-    end subroutine
-  end interface
   character(len=40) :: word
   character(len=6) :: short
   character(len=4096) :: path
@@ -24,7 +17,7 @@ program pxfargs
   call check(ierror == 0 .and. ilen == 12 .and. word == '  padded arg', 'blanks kept')
 
   call pxfgetarg(3, short, ilen, ierror)
-  call check(ierror == 129, 'cut word reports ETRUNC')
+  call check(ierror == ETRUNC, 'cut word reports ETRUNC')
   call check(ilen == 22 .and. short == 'a-rath', 'cut word keeps its full length')
 
   call pxfgetarg(0, path, ilen, ierror)
@@ -32,16 +25,6 @@ program pxfargs
 
   ilen = 99
   call pxfgetarg(4, word, ilen, ierror)
-  call check(ierror == 22 .and. ilen == 0, 'no fourth word')
+  call check(ierror == EINVAL .and. ilen == 0, 'no fourth word')
   print '(a)', 'pxfargs: ok'
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program pxfargs

@@ -19,41 +19,16 @@ end module
 
 program pxfsignal
   use iso_c_binding, only: c_int
+  use kavmor_posix
+  use kvtest_check
   use pxfsignal_state
   implicit none
   interface
-    subroutine pxfstructcreate(structname, jhandle, ierror)
-      character(len=*), intent(in) :: structname
-      integer(4), intent(out) :: jhandle, ierror
-    end subroutine
-    subroutine pxfstructfree(jhandle, ierror)
-      integer(4), intent(inout) :: jhandle
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfgetsubhandle(sub, jhandle, ierror)
-      external :: sub
-      integer(4), intent(out) :: jhandle, ierror
-    end subroutine
-    subroutine pxfintset(jhandle, compname, value, ierror)
-      integer(4), intent(in) :: jhandle, value
-      character(len=*), intent(in) :: compname
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfintget(jhandle, compname, value, ierror)
-      integer(4), intent(in) :: jhandle
-      character(len=*), intent(in) :: compname
-      integer(4), intent(out) :: value, ierror
-    end subroutine
-    subroutine pxfsigaction(isig, jsigact, josigact, ierror)
-      integer(4), intent(in) :: isig, jsigact, josigact
-      integer(4), intent(out) :: ierror
-    end subroutine
-    integer(c_int) function raise(sig) bind(C, name="raise")
+    integer(c_int) function raise(sig) bind(C, name="raise")  ! the C library's own
       import :: c_int
       integer(c_int), value :: sig
     end function
   end interface
-  integer(4), parameter :: sigusr1 = 10
   integer(4) :: jact, jold, jsub, jsub2, handler, ierror
 
   call pxfstructcreate('sigaction', jact, ierror)
@@ -65,45 +40,35 @@ program pxfsignal
 
   call pxfintset(jact, 'sa_handler', jsub, ierror)
   call check(ierror == 0, 'set sa_handler')
-  call pxfsigaction(sigusr1, jact, jold, ierror)
+  call pxfsigaction(SIGUSR1, jact, jold, ierror)
   call check(ierror == 0, 'install the Fortran handler')
   call pxfintget(jold, 'sa_handler', handler, ierror)
   call check(ierror == 0 .and. handler == 0, 'old action was the default')
 
-  call check(raise(sigusr1) == 0, 'raise')
-  call check(calls == 1 .and. seen == sigusr1, 'handler called once with the signal number')
+  call check(raise(SIGUSR1) == 0, 'raise')
+  call check(calls == 1 .and. seen == SIGUSR1, 'handler called once with the signal number')
 
   ! A second handler reports the first one's handle as the old action.
   call pxfgetsubhandle(on_signal_too, jsub2, ierror)
   call check(ierror == 0 .and. jsub2 /= jsub, 'second procedure handle')
   call pxfintset(jact, 'sa_handler', jsub2, ierror)
-  call pxfsigaction(sigusr1, jact, jold, ierror)
+  call pxfsigaction(SIGUSR1, jact, jold, ierror)
   call check(ierror == 0, 'install the second handler')
   call pxfintget(jold, 'sa_handler', handler, ierror)
   call check(handler == jsub, 'old action names the first procedure')
-  call check(raise(sigusr1) == 0, 'raise again')
+  call check(raise(SIGUSR1) == 0, 'raise again')
   call check(calls == 101, 'second handler called')
 
   ! Reinstalling the saved record brings the first procedure back.
-  call pxfsigaction(sigusr1, jold, 0, ierror)
+  call pxfsigaction(SIGUSR1, jold, 0, ierror)
   call check(ierror == 0, 'reinstall the saved action')
-  call check(raise(sigusr1) == 0, 'raise a third time')
+  call check(raise(SIGUSR1) == 0, 'raise a third time')
   call check(calls == 102, 'first handler back')
 
   call pxfsigaction(66, jact, 0, ierror)
-  call check(ierror == 22, 'signal number 66 refused')
+  call check(ierror == EINVAL, 'signal number 66 refused')
 
   call pxfstructfree(jact, ierror)
   call pxfstructfree(jold, ierror)
   print '(a)', 'pxfsignal: ok'
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program pxfsignal

@@ -11,27 +11,11 @@
 #include "kavmor_test.h"
 #include "posix_system_test.h"
 
+using kvtest::create;
+using kvtest::int_field;
+using kvtest::set_int_field;
+
 namespace {
-
-fint4 create(const char *type) {
-  fint4 handle = 0, ierror = -99;
-  pxfstructcreate_(type, &handle, &ierror, static_cast<fchar_len>(strlen(type)));
-  EXPECT_EQ(ierror, 0) << type;
-  return handle;
-}
-
-void set_field(fint4 handle, const char *name, fint4 value) {
-  fint4 ierror = -99;
-  pxfintset_(&handle, name, &value, &ierror, static_cast<fchar_len>(strlen(name)));
-  EXPECT_EQ(ierror, 0) << name;
-}
-
-fint4 field(fint4 handle, const char *name) {
-  fint4 value = -99, ierror = -99;
-  pxfintget_(&handle, name, &value, &ierror, static_cast<fchar_len>(strlen(name)));
-  EXPECT_EQ(ierror, 0) << name;
-  return value;
-}
 
 fint4 member(fint4 set, fint4 sig) {
   fint4 is = -99, ierror = -99;
@@ -55,9 +39,9 @@ fint4 procedure_handle(void (*sub)(fint4 *)) {
 // An action record naming a procedure (or 0/1), with an optional mask record.
 fint4 action_record(fint4 handler, fint4 mask = 0, fint4 flags = 0) {
   const fint4 act = create("sigaction");
-  set_field(act, "sa_handler", handler);
-  set_field(act, "sa_mask", mask);
-  set_field(act, "sa_flags", flags);
+  set_int_field(act, "sa_handler", handler);
+  set_int_field(act, "sa_mask", mask);
+  set_int_field(act, "sa_flags", flags);
   return act;
 }
 
@@ -243,14 +227,14 @@ TEST(PxfSignal, FortranHandlersAndTheirOldActions) {
     const fint4 second = procedure_handle(other_fortran_handler);
     const fint4 old = action_record(-5);
     EXPECT_EQ(action(SIGUSR1, action_record(first), old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), 0);  // nothing installed before
+    EXPECT_EQ(int_field(old, "sa_handler"), 0);  // nothing installed before
 
     raise(SIGUSR1);
     EXPECT_EQ(g_calls, 1);
     EXPECT_EQ(g_seen, SIGUSR1);
 
     EXPECT_EQ(action(SIGUSR1, action_record(second), old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), first);
+    EXPECT_EQ(int_field(old, "sa_handler"), first);
     raise(SIGUSR1);
     EXPECT_EQ(g_seen, 1000 + SIGUSR1);
     EXPECT_EQ(g_calls, 1);
@@ -267,13 +251,13 @@ TEST(PxfSignal, FortranHandlersAndTheirOldActions) {
     EXPECT_EQ(action(SIGUSR1, 0, 0), 0);
     // SIG_DFL leaves the table alone; the old action then reports SIG_DFL.
     EXPECT_EQ(action(SIGUSR1, action_record(0), old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), second);
+    EXPECT_EQ(int_field(old, "sa_handler"), second);
     EXPECT_EQ(action(SIGUSR1, 0, old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), 0);
+    EXPECT_EQ(int_field(old, "sa_handler"), 0);
 
     signal(SIGINT, SIG_IGN);
     EXPECT_EQ(action(SIGINT, 0, old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), 1);
+    EXPECT_EQ(int_field(old, "sa_handler"), 1);
   });
 }
 
@@ -295,9 +279,9 @@ TEST(PxfSignal, ActionMasksAndFlags) {
     pxfsigemptyset_(&old_mask, &ierror);
     const fint4 old = action_record(0, old_mask);
     EXPECT_EQ(action(SIGUSR1, action_record(handler, 0, 0), old), 0);
-    EXPECT_EQ(field(old, "sa_flags") & SA_RESTART, SA_RESTART);
+    EXPECT_EQ(int_field(old, "sa_flags") & SA_RESTART, SA_RESTART);
     EXPECT_EQ(member(old_mask, SIGUSR2), 1);
-    EXPECT_EQ(field(old, "sa_handler"), handler);
+    EXPECT_EQ(int_field(old, "sa_handler"), handler);
 
     // An sa_mask of 0 blocks nothing more during the handler.
     raise(SIGUSR1);
@@ -342,7 +326,7 @@ TEST(PxfSignal, ActionRefusalsChangeNothing) {
       EXPECT_EQ(now.sa_handler, SIG_DFL) << c.what;
     }
     EXPECT_EQ(action(SIGUSR1, 0, old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), 0);
+    EXPECT_EQ(int_field(old, "sa_handler"), 0);
   });
 }
 
@@ -355,7 +339,7 @@ TEST(PxfSignal, ForeignHandlerIsSavedAndReinstalledThroughTheWrapper) {
 
     const fint4 saved = action_record(0);
     EXPECT_EQ(action(SIGUSR2, action_record(procedure_handle(fortran_handler)), saved), 0);
-    const fint4 wrapper = field(saved, "sa_handler");
+    const fint4 wrapper = int_field(saved, "sa_handler");
     EXPECT_GE(wrapper, 16);
 
     raise(SIGUSR2);
@@ -373,7 +357,7 @@ TEST(PxfSignal, ForeignHandlerIsSavedAndReinstalledThroughTheWrapper) {
     // Reinstalled, the record routes delivery through the dispatcher and the wrapper.
     const fint4 old = action_record(0);
     EXPECT_EQ(action(SIGUSR2, saved, old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), procedure_handle(fortran_handler));
+    EXPECT_EQ(int_field(old, "sa_handler"), procedure_handle(fortran_handler));
     struct sigaction now;
     sigaction(SIGUSR2, nullptr, &now);
     EXPECT_NE(now.sa_handler, foreign_handler);
@@ -383,7 +367,7 @@ TEST(PxfSignal, ForeignHandlerIsSavedAndReinstalledThroughTheWrapper) {
 
     // The old action of a reinstalled record is the wrapper again.
     EXPECT_EQ(action(SIGUSR2, 0, old), 0);
-    EXPECT_EQ(field(old, "sa_handler"), wrapper);
+    EXPECT_EQ(int_field(old, "sa_handler"), wrapper);
 
     // Installed for a signal with no foreign handler recorded, the wrapper does nothing.
     EXPECT_EQ(action(SIGHUP, saved, 0), 0);
@@ -403,7 +387,7 @@ TEST(PxfSignal, ForeignInfoHandlerGetsTheSystemsArguments) {
 
     const fint4 saved = action_record(0);
     EXPECT_EQ(action(SIGUSR1, 0, saved), 0);
-    EXPECT_EQ(field(saved, "sa_flags") & SA_SIGINFO, SA_SIGINFO);
+    EXPECT_EQ(int_field(saved, "sa_flags") & SA_SIGINFO, SA_SIGINFO);
     EXPECT_EQ(action(SIGUSR1, action_record(0), 0), 0);  // default for now
     EXPECT_EQ(action(SIGUSR1, saved, 0), 0);
     kill(getpid(), SIGUSR1);

@@ -14,38 +14,12 @@
 #include <string>
 
 #include "kavmor_test.h"
+#include "posix_system_test.h"
 
+using kvtest::create;
 using kvtest::FChar;
-
-namespace {
-
-// A pseudo-terminal pair the test owns; the slave side is a terminal.
-struct Pty {
-  int master = -1;
-  int slave = -1;
-  std::string name;
-  Pty() {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-    name = ptsname(master);
-    slave = open(name.c_str(), O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    if (slave >= 0) close(slave);
-    if (master >= 0) close(master);
-  }
-};
-
-struct Pipe {
-  int fd[2] = {-1, -1};
-  Pipe() { EXPECT_EQ(pipe(fd), 0); }
-  ~Pipe() {
-    close(fd[0]);
-    close(fd[1]);
-  }
-};
-
-}  // namespace
+using kvtest::Pipe;
+using kvtest::Pty;
 
 TEST(PxfSys, CtermidFitsOrIsCut) {
   const std::string path = ctermid(nullptr);
@@ -181,13 +155,6 @@ TEST(PxfSys, UcompareIsUnsignedWithWrappingDifference) {
 }
 
 namespace {
-
-fint4 create(const char *type) {
-  fint4 handle = 0, ierror = -99;
-  pxfstructcreate_(type, &handle, &ierror, static_cast<fchar_len>(strlen(type)));
-  EXPECT_EQ(ierror, 0) << type;
-  return handle;
-}
 
 std::string str_field(fint4 handle, const char *name) {
   FChar value(80);

@@ -13,52 +13,13 @@
 #include "kavmor_test.h"
 #include "posix_system_test.h"
 
+using kvtest::create;
+using kvtest::int_field;
+using kvtest::Pipe;
+using kvtest::Pty;
+using kvtest::set_int_field;
+
 namespace {
-
-struct Pty {
-  int master = -1;
-  int slave = -1;
-  std::string name;
-  explicit Pty(int slave_flags = O_NOCTTY) {
-    master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
-    name = ptsname(master);
-    slave = open(name.c_str(), O_RDWR | slave_flags);
-  }
-  ~Pty() {
-    if (slave >= 0) close(slave);
-    if (master >= 0) close(master);
-  }
-};
-
-struct Pipe {
-  int fd[2] = {-1, -1};
-  Pipe() { EXPECT_EQ(pipe(fd), 0); }
-  ~Pipe() {
-    close(fd[0]);
-    close(fd[1]);
-  }
-};
-
-fint4 create(const char *type) {
-  fint4 handle = 0, ierror = -99;
-  pxfstructcreate_(type, &handle, &ierror, static_cast<fchar_len>(strlen(type)));
-  EXPECT_EQ(ierror, 0) << type;
-  return handle;
-}
-
-fint4 int_field(fint4 handle, const char *name) {
-  fint4 value = -99, ierror = -99;
-  pxfintget_(&handle, name, &value, &ierror, static_cast<fchar_len>(strlen(name)));
-  EXPECT_EQ(ierror, 0) << name;
-  return value;
-}
-
-void set_int_field(fint4 handle, const char *name, fint4 value) {
-  fint4 ierror = -99;
-  pxfintset_(&handle, name, &value, &ierror, static_cast<fchar_len>(strlen(name)));
-  EXPECT_EQ(ierror, 0) << name;
-}
 
 // c_cc element in Fortran numbering (1 to 32).
 fint4 cc(fint4 handle, fint4 index) {
