@@ -19,7 +19,8 @@ Catalogue entries (see the file itself for the full vocabulary):
   routine:  symbol, family, [name], [convention "fortran"|"c"], [bind],
             [result {type, [ctype]}], args [...], [noreturn], doc
   argument: name, type ("integer(4)", "real(8)", "logical(4)", "character(*)",
-            "any", "procedure"), [intent], [optional], [dims], [value], [ignored]
+            "any", "procedure"), [intent], [optional], [dims], [value], [ignored],
+            [c_const] (false: intent "in" for Fortran, but no const in C),
             (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
@@ -145,7 +146,7 @@ class Generator:
         if "ctype" in a:
             return c_join(a["ctype"], a["name"])
         t = a["type"]
-        const = "const " if a.get("intent") == "in" else ""
+        const = "const " if a.get("intent") == "in" and a.get("c_const", True) else ""
         if t == "procedure":
             iface = self.interfaces.get(a.get("interface"))
             return f"{iface['ctypedef']} {a['name']}" if iface else f"void (*{a['name']})(void)"
