@@ -2,6 +2,7 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "pxf_tables_test.h"
@@ -144,6 +145,44 @@ TEST_F(Records, ForeignEntriesAreTakenByTheirTypeCode) {
   fint4 h = get_handle_from_alloc_address(&utim);
   EXPECT_EQ(num(h, "actime"), 42);
   free_alloc_handle(h);
+}
+
+TEST_F(Records, DirectoryStreamIsNeverARecord) {
+  FChar dir("/");
+  fint4 ilen = 0, jdir = 0, e = -7;
+  pxfopendir_(dir.data(), &ilen, &jdir, &e, dir.len());
+  ASSERT_EQ(e, 0);
+  fint4 st = create("stat");
+  FChar mode("st_mode"), mem("gr_mem"), text(16), name("stat");
+  fint4 v = 0, one = 1, id = 0;
+  struct Case {
+    const char *what;
+    std::function<void()> call;
+  } cases[] = {
+      {"intget", [&] { pxfintget_(&jdir, mode.data(), &v, &e, mode.len()); }},
+      {"estrget", [&] { pxfestrget_(&jdir, mem.data(), &one, text.data(), &ilen, &e, mem.len(),
+                                    text.len()); }},
+      {"copy from", [&] { pxfstructcopy_(name.data(), &jdir, &st, &e, name.len()); }},
+      {"copy to", [&] { pxfstructcopy_(name.data(), &st, &jdir, &e, name.len()); }},
+      {"grgid", [&] { pxfgetgrgid_(&id, &jdir, &e); }},
+      {"pwuid", [&] { pxfgetpwuid_(&id, &jdir, &e); }},
+      {"free", [&] {
+         fint4 h = jdir;
+         pxfstructfree_(&h, &e);
+         EXPECT_EQ(h, jdir);
+       }},
+  };
+  for (const Case &c : cases) {
+    e = -7;
+    errno = 0;
+    c.call();
+    EXPECT_EQ(e, 127) << c.what;
+    EXPECT_EQ(errno, EINVAL) << c.what;
+  }
+  // The stream is still open and named by its handle.
+  pxfclosedir_(&jdir, &e);
+  EXPECT_EQ(e, 0);
+  release(st);
 }
 
 TEST_F(Records, ProcedureHandles) {
