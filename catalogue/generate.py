@@ -19,8 +19,7 @@ Catalogue entries (see the file itself for the full vocabulary):
   routine:  symbol, family, [name], [convention "fortran"|"c"], [bind],
             [result {type, [ctype]}], args [...], [noreturn], doc
   argument: name, type ("integer(4)", "real(8)", "logical(4)", "character(*)",
-            "any", "procedure"), [intent], [optional], [dims], [value], [ignored],
-            [c_const] (false: intent "in" for Fortran, but no const in C),
+            "any", "procedure"), [intent], [optional], [dims], [value], [ignored]
             (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
@@ -146,7 +145,7 @@ class Generator:
         if "ctype" in a:
             return c_join(a["ctype"], a["name"])
         t = a["type"]
-        const = "const " if a.get("intent") == "in" and a.get("c_const", True) else ""
+        const = "const " if a.get("intent") == "in" else ""
         if t == "procedure":
             iface = self.interfaces.get(a.get("interface"))
             return f"{iface['ctypedef']} {a['name']}" if iface else f"void (*{a['name']})(void)"
@@ -351,17 +350,25 @@ class Generator:
         if not self.constants_src:
             return []
         text = Path(self.constants_src).read_text()
-        pairs = re.findall(r'\{\s*"([A-Z_][A-Z0-9_]*)"\s*,\s*(-?(?:0[xX][0-9A-Fa-f]+|\d+))[^}]*\}', text)
+        number = r"-?(?:0[xX][0-9A-Fa-f]+|\d+)u?"
+        rows = re.findall(r'\{\s*"([A-Z_][A-Z0-9_]*)"\s*,\s*(' + number
+                          + r'|static_cast<int32_t>\(\s*' + number + r'\s*\))\s*\}', text)
         seen, out = set(), []
-        for name, value in pairs:
+        for name, value in rows:
             # Fortran names cannot begin with an underscore: _PC_NAME_MAX is PXF_PC_NAME_MAX.
             fname = "PXF" + name if name.startswith("_") else name
             if fname.lower() in seen:
                 continue
             seen.add(fname.lower())
-            v = int(value, 0)
-            kind = "integer(4)" if -(2**31) <= v < 2**31 else "integer(8)"
-            out.append((fname, kind, str(v) if kind == "integer(4)" else f"{v}_8"))
+            literal = value.split("(")[-1].rstrip(") ")  # static_cast<int32_t>(N) gives N
+            v = int(literal.rstrip("u"), 0)
+            if value.startswith("static_cast<int32_t>"):
+                v = (v + 2**31) % 2**32 - 2**31  # the 32-bit value the table stores
+            # -2147483648 is not a Fortran literal of kind 4; spell it as an expression.
+            out.append((fname, "integer(4)", "-2147483647 - 1" if v == -(2**31) else str(v)))
+        expected = text.count('{"')
+        if len(out) != expected:
+            raise SystemExit(f"read {len(out)} of the {expected} named constants of {self.constants_src}")
         return out
 
     def module(self, module, title):

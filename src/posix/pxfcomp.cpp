@@ -93,8 +93,8 @@ inline void fail(fint4 *ierror, fint4 code, int err) {
 
 // The frame every accessor but pxfestrget_ shares: resolve the record, then
 // find a component the routine serves.  Null with IERROR set when there is none.
-const Comp *locate(const fint4 *jhandle, const char *compnam, fchar_len compnam_len,
-                   fint4 *ierror, void **rec, bool (*serves)(Cls)) {
+const Comp *locate(const fint4 *jhandle, const char *compnam, fchar_len compnam_len, fint4 *ierror,
+                   void **rec, bool (*serves)(Cls)) {
   const fint4 e = resolve_record(*jhandle, 0, rec);
   if (e != 0) {
     *ierror = e;
@@ -120,7 +120,7 @@ inline bool fits_i4(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 // Reads an integer component into an INTEGER(4) or INTEGER(8) VALUE.
 template <class V>
-void int_get(fint4 *jhandle, const char *compnam, V *value, fint4 *ierror, fchar_len len) {
+void int_get(const fint4 *jhandle, const char *compnam, V *value, fint4 *ierror, fchar_len len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, len, ierror, &rec, readable_int);
   if (c == nullptr) return;
@@ -146,7 +146,7 @@ void int_get(fint4 *jhandle, const char *compnam, V *value, fint4 *ierror, fchar
 
 // Writes an INTEGER(4) or INTEGER(8) VALUE into an integer component.
 template <class V>
-void int_set(fint4 *jhandle, const char *compnam, const V *value, fint4 *ierror,
+void int_set(const fint4 *jhandle, const char *compnam, const V *value, fint4 *ierror,
              fchar_len len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, len, ierror, &rec, writable_int);
@@ -181,7 +181,7 @@ void give_string(const char *s, size_t n, char *value, fchar_len value_len, fint
 
 // Integer-array transfers of c_cc; E is the VALUE element type.
 template <class E>
-void array_get(fint4 *jhandle, const char *compnam, E *value, fint4 *ialen, fint4 *ierror,
+void array_get(const fint4 *jhandle, const char *compnam, E *value, fint4 *ialen, fint4 *ierror,
                fchar_len len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, len, ierror, &rec, int_array);
@@ -195,7 +195,7 @@ void array_get(fint4 *jhandle, const char *compnam, E *value, fint4 *ialen, fint
 }
 
 template <class E>
-void array_set(fint4 *jhandle, const char *compnam, const E *value, const fint4 *ialen,
+void array_set(const fint4 *jhandle, const char *compnam, const E *value, const fint4 *ialen,
                fint4 *ierror, fchar_len len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, len, ierror, &rec, int_array);
@@ -210,7 +210,7 @@ void array_set(fint4 *jhandle, const char *compnam, const E *value, const fint4 
 }
 
 // Element access of c_cc: the element, or null with IERROR set.
-int32_t *element(fint4 *jhandle, const char *compnam, const fint4 *index, fint4 *ierror,
+int32_t *element(const fint4 *jhandle, const char *compnam, const fint4 *index, fint4 *ierror,
                  fchar_len len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, len, ierror, &rec, int_array);
@@ -227,28 +227,28 @@ inline void no_component(fint4 *ierror) { fail(ierror, ENONAME, EINVAL); }
 }  // namespace
 
 // Integer components into INTEGER(4) and INTEGER(8) values, with range checks both ways.
-KAVMOR_EXPORT void pxfintget_(fint4 *jhandle, const char *compnam, fint4 *value, fint4 *ierror,
-                              fchar_len compnam_len) {
+KAVMOR_EXPORT void pxfintget_(const fint4 *jhandle, const char *compnam, fint4 *value,
+                              fint4 *ierror, fchar_len compnam_len) {
   int_get(jhandle, compnam, value, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfintset_(fint4 *jhandle, const char *compnam, const fint4 *value,
+KAVMOR_EXPORT void pxfintset_(const fint4 *jhandle, const char *compnam, const fint4 *value,
                               fint4 *ierror, fchar_len compnam_len) {
   int_set(jhandle, compnam, value, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfint8get_(fint4 *jhandle, const char *compnam, fint8 *value, fint4 *ierror,
-                               fchar_len compnam_len) {
+KAVMOR_EXPORT void pxfint8get_(const fint4 *jhandle, const char *compnam, fint8 *value,
+                               fint4 *ierror, fchar_len compnam_len) {
   int_get(jhandle, compnam, value, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfint8set_(fint4 *jhandle, const char *compnam, const fint8 *value,
+KAVMOR_EXPORT void pxfint8set_(const fint4 *jhandle, const char *compnam, const fint8 *value,
                                fint4 *ierror, fchar_len compnam_len) {
   int_set(jhandle, compnam, value, ierror, compnam_len);
 }
 
 // A string component into a CHARACTER variable; ILEN is its full length, ETRUNC when cut.
-KAVMOR_EXPORT void pxfstrget_(fint4 *jhandle, const char *compnam, char *value, fint4 *ilen,
+KAVMOR_EXPORT void pxfstrget_(const fint4 *jhandle, const char *compnam, char *value, fint4 *ilen,
                               fint4 *ierror, fchar_len compnam_len, fchar_len value_len) {
   void *rec = nullptr;
   const Comp *c = locate(jhandle, compnam, compnam_len, ierror, &rec, string_comp);
@@ -260,7 +260,7 @@ KAVMOR_EXPORT void pxfstrget_(fint4 *jhandle, const char *compnam, char *value, 
 }
 
 // ILEN characters of VALUE less trailing blanks into a string component.
-KAVMOR_EXPORT void pxfstrset_(fint4 *jhandle, const char *compnam, const char *value,
+KAVMOR_EXPORT void pxfstrset_(const fint4 *jhandle, const char *compnam, const char *value,
                               const fint4 *ilen, fint4 *ierror, fchar_len compnam_len,
                               fchar_len value_len) {
   if (*ilen < 0 || *ilen > value_len) {
@@ -293,39 +293,39 @@ KAVMOR_EXPORT void pxfstrset_(fint4 *jhandle, const char *compnam, const char *v
 }
 
 // The control-character array c_cc as a whole, at most 32 elements.
-KAVMOR_EXPORT void pxfaintget_(fint4 *jhandle, const char *compnam, fint4 *value, fint4 *ialen,
-                               fint4 *ierror, fchar_len compnam_len) {
+KAVMOR_EXPORT void pxfaintget_(const fint4 *jhandle, const char *compnam, fint4 *value,
+                               fint4 *ialen, fint4 *ierror, fchar_len compnam_len) {
   array_get(jhandle, compnam, value, ialen, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfaint8get_(fint4 *jhandle, const char *compnam, fint8 *value, fint4 *ialen,
-                                fint4 *ierror, fchar_len compnam_len) {
+KAVMOR_EXPORT void pxfaint8get_(const fint4 *jhandle, const char *compnam, fint8 *value,
+                                fint4 *ialen, fint4 *ierror, fchar_len compnam_len) {
   array_get(jhandle, compnam, value, ialen, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfaintset_(fint4 *jhandle, const char *compnam, const fint4 *value,
+KAVMOR_EXPORT void pxfaintset_(const fint4 *jhandle, const char *compnam, const fint4 *value,
                                const fint4 *ialen, fint4 *ierror, fchar_len compnam_len) {
   array_set(jhandle, compnam, value, ialen, ierror, compnam_len);
 }
 
-KAVMOR_EXPORT void pxfaint8set_(fint4 *jhandle, const char *compnam, const fint8 *value,
+KAVMOR_EXPORT void pxfaint8set_(const fint4 *jhandle, const char *compnam, const fint8 *value,
                                 const fint4 *ialen, fint4 *ierror, fchar_len compnam_len) {
   array_set(jhandle, compnam, value, ialen, ierror, compnam_len);
 }
 
 // One element of c_cc, numbered from 1.
-KAVMOR_EXPORT void pxfeintget_(fint4 *jhandle, const char *compnam, const fint4 *index,
+KAVMOR_EXPORT void pxfeintget_(const fint4 *jhandle, const char *compnam, const fint4 *index,
                                fint4 *value, fint4 *ierror, fchar_len compnam_len) {
   if (int32_t *e = element(jhandle, compnam, index, ierror, compnam_len)) *value = *e;
 }
 
-KAVMOR_EXPORT void pxfeintset_(fint4 *jhandle, const char *compnam, const fint4 *index,
+KAVMOR_EXPORT void pxfeintset_(const fint4 *jhandle, const char *compnam, const fint4 *index,
                                const fint4 *value, fint4 *ierror, fchar_len compnam_len) {
   if (int32_t *e = element(jhandle, compnam, index, ierror, compnam_len)) *e = *value;
 }
 
 // Member INDEX of a "group" record's member list.
-KAVMOR_EXPORT void pxfestrget_(fint4 *jhandle, const char *compnam, const fint4 *index,
+KAVMOR_EXPORT void pxfestrget_(const fint4 *jhandle, const char *compnam, const fint4 *index,
                                char *value, fint4 *ilen, fint4 *ierror, fchar_len compnam_len,
                                fchar_len value_len) {
   GroupRecord *g = nullptr;
@@ -353,47 +353,50 @@ KAVMOR_EXPORT void pxfestrget_(fint4 *jhandle, const char *compnam, const fint4 
 #define KV_NONE(name, ...) \
   KAVMOR_EXPORT void name(__VA_ARGS__) { no_component(ierror); }
 
-KV_NONE(pxfrealget_, fint4 *, const char *, freal4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfrealset_, fint4 *, const char *, const freal4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfdblget_, fint4 *, const char *, freal8 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfdblset_, fint4 *, const char *, const freal8 *, fint4 *ierror, fchar_len)
-KV_NONE(pxflgclget_, fint4 *, const char *, flogical *, fint4 *ierror, fchar_len)
-KV_NONE(pxflgclset_, fint4 *, const char *, const flogical *, fint4 *ierror, fchar_len)
-KV_NONE(pxfcharget_, fint4 *, const char *, char *, fint4 *ierror, fchar_len, fchar_len)
-KV_NONE(pxfcharset_, fint4 *, const char *, const char *, fint4 *ierror, fchar_len, fchar_len)
-KV_NONE(pxfarealget_, fint4 *, const char *, freal4 *, fint4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfarealset_, fint4 *, const char *, const freal4 *, const fint4 *, fint4 *ierror,
+KV_NONE(pxfrealget_, const fint4 *, const char *, freal4 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfrealset_, const fint4 *, const char *, const freal4 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfdblget_, const fint4 *, const char *, freal8 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfdblset_, const fint4 *, const char *, const freal8 *, fint4 *ierror, fchar_len)
+KV_NONE(pxflgclget_, const fint4 *, const char *, flogical *, fint4 *ierror, fchar_len)
+KV_NONE(pxflgclset_, const fint4 *, const char *, const flogical *, fint4 *ierror, fchar_len)
+KV_NONE(pxfcharget_, const fint4 *, const char *, char *, fint4 *ierror, fchar_len, fchar_len)
+KV_NONE(pxfcharset_, const fint4 *, const char *, const char *, fint4 *ierror, fchar_len, fchar_len)
+KV_NONE(pxfarealget_, const fint4 *, const char *, freal4 *, fint4 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfarealset_, const fint4 *, const char *, const freal4 *, const fint4 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxferealget_, fint4 *, const char *, const fint4 *, freal4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxferealset_, fint4 *, const char *, const fint4 *, const freal4 *, fint4 *ierror,
+KV_NONE(pxferealget_, const fint4 *, const char *, const fint4 *, freal4 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfadblget_, fint4 *, const char *, freal8 *, fint4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfadblset_, fint4 *, const char *, const freal8 *, const fint4 *, fint4 *ierror,
+KV_NONE(pxferealset_, const fint4 *, const char *, const fint4 *, const freal4 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfedblget_, fint4 *, const char *, const fint4 *, freal8 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfedblset_, fint4 *, const char *, const fint4 *, const freal8 *, fint4 *ierror,
+KV_NONE(pxfadblget_, const fint4 *, const char *, freal8 *, fint4 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfadblset_, const fint4 *, const char *, const freal8 *, const fint4 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfalgclget_, fint4 *, const char *, flogical *, fint4 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfalgclset_, fint4 *, const char *, const flogical *, const fint4 *, fint4 *ierror,
+KV_NONE(pxfedblget_, const fint4 *, const char *, const fint4 *, freal8 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfedblset_, const fint4 *, const char *, const fint4 *, const freal8 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfelgclget_, fint4 *, const char *, const fint4 *, flogical *, fint4 *ierror, fchar_len)
-KV_NONE(pxfelgclset_, fint4 *, const char *, const fint4 *, const flogical *, fint4 *ierror,
+KV_NONE(pxfalgclget_, const fint4 *, const char *, flogical *, fint4 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfalgclset_, const fint4 *, const char *, const flogical *, const fint4 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfacharget_, fint4 *, const char *, char *, fint4 *, fint4 *ierror, fchar_len, fchar_len)
-KV_NONE(pxfacharset_, fint4 *, const char *, const char *, const fint4 *, fint4 *ierror, fchar_len,
+KV_NONE(pxfelgclget_, const fint4 *, const char *, const fint4 *, flogical *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfecharget_, fint4 *, const char *, const fint4 *, char *, fint4 *ierror, fchar_len,
+KV_NONE(pxfelgclset_, const fint4 *, const char *, const fint4 *, const flogical *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfecharset_, fint4 *, const char *, const fint4 *, const char *, fint4 *ierror,
+KV_NONE(pxfacharget_, const fint4 *, const char *, char *, fint4 *, fint4 *ierror, fchar_len,
+        fchar_len)
+KV_NONE(pxfacharset_, const fint4 *, const char *, const char *, const fint4 *, fint4 *ierror,
         fchar_len, fchar_len)
-KV_NONE(pxfeint8get_, fint4 *, const char *, const fint4 *, fint8 *, fint4 *ierror, fchar_len)
-KV_NONE(pxfeint8set_, fint4 *, const char *, const fint4 *, const fint8 *, fint4 *ierror,
+KV_NONE(pxfecharget_, const fint4 *, const char *, const fint4 *, char *, fint4 *ierror, fchar_len,
         fchar_len)
-KV_NONE(pxfastrget_, fint4 *, const char *, char *, fint4 *, fint4 *, fint4 *ierror, fchar_len,
+KV_NONE(pxfecharset_, const fint4 *, const char *, const fint4 *, const char *, fint4 *ierror,
+        fchar_len, fchar_len)
+KV_NONE(pxfeint8get_, const fint4 *, const char *, const fint4 *, fint8 *, fint4 *ierror, fchar_len)
+KV_NONE(pxfeint8set_, const fint4 *, const char *, const fint4 *, const fint8 *, fint4 *ierror,
         fchar_len)
-KV_NONE(pxfastrset_, fint4 *, const char *, const char *, const fint4 *, const fint4 *,
+KV_NONE(pxfastrget_, const fint4 *, const char *, char *, fint4 *, fint4 *, fint4 *ierror,
+        fchar_len, fchar_len)
+KV_NONE(pxfastrset_, const fint4 *, const char *, const char *, const fint4 *, const fint4 *,
         fint4 *ierror, fchar_len, fchar_len)
-KV_NONE(pxfestrset_, fint4 *, const char *, const fint4 *, const char *, const fint4 *,
+KV_NONE(pxfestrset_, const fint4 *, const char *, const fint4 *, const char *, const fint4 *,
         fint4 *ierror, fchar_len, fchar_len)
 
 #undef KV_NONE

@@ -1,6 +1,5 @@
 // The user and group database: entries copied into "group" and "passwd"
 // records, which own every string they hold.
-#include <ctype.h>
 #include <errno.h>
 #include <grp.h>
 #include <pwd.h>
@@ -8,35 +7,11 @@
 #include <string.h>
 
 #include "posix/pxf_internal.h"
+#include "posix/pxfpath.h"
 
 using namespace kavmor::pxf;
 
 namespace {
-
-// A name argument with its ILEN: ILEN characters, or with ILEN 0 the hidden
-// length less trailing white space (at least one character); a NUL ends it.
-// Null with IERROR set when ILEN is out of range or memory runs out.
-char *take_name(const char *name, fint4 ilen, fchar_len name_len, fint4 *ierror) {
-  if (ilen < 0 || ilen > name_len) {
-    errno = EINVAL;
-    *ierror = EINVAL;
-    return nullptr;
-  }
-  fchar_len n = ilen;
-  if (ilen == 0 && name_len > 0) {
-    n = name_len;
-    while (n > 1 && isspace(static_cast<unsigned char>(name[n - 1]))) --n;
-  }
-  char *s = static_cast<char *>(malloc(static_cast<size_t>(n) + 1));
-  if (s == nullptr) {
-    *ierror = errno;
-    return nullptr;
-  }
-  const size_t k = strnlen(name, static_cast<size_t>(n));
-  memcpy(s, name, k);
-  s[k] = '\0';
-  return s;
-}
 
 // The IERROR of a lookup that found nothing: errno, or ENOENT when the C
 // library left errno clear because the entry simply does not exist.
@@ -93,7 +68,7 @@ fint4 fill_passwd(PasswdRecord *p, const struct passwd *pw) {
 }  // namespace
 
 // Fills a "group" record from the group database by number.
-KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, fint4 *jgroup, fint4 *ierror) {
+KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, const fint4 *jgroup, fint4 *ierror) {
   GroupRecord *g = nullptr;
   if ((*ierror = resolve(*jgroup, &g)) != 0) return;
   errno = 0;
@@ -102,20 +77,19 @@ KAVMOR_EXPORT void pxfgetgrgid_(const fint4 *gid, fint4 *jgroup, fint4 *ierror) 
 }
 
 // Fills a "group" record by group name (ILEN characters, 0 for the trimmed argument).
-KAVMOR_EXPORT void pxfgetgrnam_(const char *name, const fint4 *ilen, fint4 *jgroup,
+KAVMOR_EXPORT void pxfgetgrnam_(const char *name, const fint4 *ilen, const fint4 *jgroup,
                                 fint4 *ierror, fchar_len name_len) {
   GroupRecord *g = nullptr;
   if ((*ierror = resolve(*jgroup, &g)) != 0) return;
-  char *s = take_name(name, *ilen, name_len, ierror);
-  if (s == nullptr) return;
+  kavmor::PxfName s;
+  if ((*ierror = s.take(name, *ilen, name_len)) != 0) return;
   errno = 0;
-  const struct group *gr = getgrnam(s);
+  const struct group *gr = getgrnam(s.get());
   *ierror = gr == nullptr ? not_found() : fill_group_by_name(g, gr);
-  free(s);
 }
 
 // Fills a "passwd" record from the user database by number.
-KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, fint4 *jpasswd, fint4 *ierror) {
+KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, const fint4 *jpasswd, fint4 *ierror) {
   PasswdRecord *p = nullptr;
   if ((*ierror = resolve(*jpasswd, &p)) != 0) return;
   errno = 0;
@@ -124,7 +98,7 @@ KAVMOR_EXPORT void pxfgetpwuid_(const fint4 *uid, fint4 *jpasswd, fint4 *ierror)
 }
 
 // Fills a "passwd" record by user name; ILEN is checked before anything else.
-KAVMOR_EXPORT void pxfgetpwnam_(const char *name, const fint4 *ilen, fint4 *jpasswd,
+KAVMOR_EXPORT void pxfgetpwnam_(const char *name, const fint4 *ilen, const fint4 *jpasswd,
                                 fint4 *ierror, fchar_len name_len) {
   if (*ilen < 0 || *ilen > name_len) {
     errno = EINVAL;
@@ -133,10 +107,9 @@ KAVMOR_EXPORT void pxfgetpwnam_(const char *name, const fint4 *ilen, fint4 *jpas
   }
   PasswdRecord *p = nullptr;
   if ((*ierror = resolve(*jpasswd, &p)) != 0) return;
-  char *s = take_name(name, *ilen, name_len, ierror);
-  if (s == nullptr) return;
+  kavmor::PxfName s;
+  if ((*ierror = s.take(name, *ilen, name_len)) != 0) return;
   errno = 0;
-  const struct passwd *pw = getpwnam(s);
+  const struct passwd *pw = getpwnam(s.get());
   *ierror = pw == nullptr ? not_found() : fill_passwd(p, pw);
-  free(s);
 }

@@ -190,8 +190,8 @@ KAVMOR_EXPORT void pxfstructcreate_(const char *structname, fint4 *jhandle, fint
 }
 
 // Copies one record into another of the same type; "group" and "passwd" copies are deep.
-KAVMOR_EXPORT void pxfstructcopy_(const char *structname, fint4 *jhandle1, fint4 *jhandle2,
-                                  fint4 *ierror, fchar_len structname_len) {
+KAVMOR_EXPORT void pxfstructcopy_(const char *structname, const fint4 *jhandle1,
+                                  const fint4 *jhandle2, fint4 *ierror, fchar_len structname_len) {
   void *s = nullptr;
   void *d = nullptr;
   fint4 e = resolve_record(*jhandle1, 0, &s);
@@ -261,7 +261,7 @@ KAVMOR_EXPORT void pxfgetsubhandle_(void (*sub)(fint4 *), fint4 *jhandle, fint4 
 }
 
 // Calls the procedure a static handle names, IVAL by reference.
-KAVMOR_EXPORT void pxfcallsubhandle_(fint4 *jhandle, fint4 *ival, fint4 *ierror) {
+KAVMOR_EXPORT void pxfcallsubhandle_(const fint4 *jhandle, fint4 *ival, fint4 *ierror) {
   void *p = static_address(*jhandle);
   if (p == nullptr) {
     errno = EINVAL;

@@ -48,6 +48,7 @@ program modules
   call check(ierror == 0 .and. pxfisdir(mode) /= 0, 'PXF stat record')
   call pxfstructfree(jstat, ierror)
   call check(jstat == 0 .and. ipxfconst('EINVAL') == EINVAL .and. EINVAL == 22, 'constants')
+  call check(ipxfconst('CRTSCTS') == CRTSCTS .and. CRTSCTS == -huge(0) - 1, 'the most negative constant')
   print '(a)', 'every shape works'
 
 end program modules

@@ -1,76 +1,33 @@
 ! The road of a PXF request from a real Fortran caller: a record made, its
 ! components written and read by name, constants looked up, a procedure named
 ! by a handle and called, the record released.
-program pxf_core
+module pxf_core_readers
+  use kavmor_posix
   implicit none
-  interface
-    subroutine pxfstructcreate(structname, jhandle, ierror)
-      character(len=*), intent(in) :: structname
-      integer(4), intent(out) :: jhandle, ierror
-    end subroutine
-    subroutine pxfstructfree(jhandle, ierror)
-      integer(4), intent(inout) :: jhandle
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfintset(jhandle, compnam, value, ierror)
-      integer(4), intent(in) :: jhandle, value
-      character(len=*), intent(in) :: compnam
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfintget(jhandle, compnam, value, ierror)
-      integer(4), intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      integer(4), intent(out) :: value, ierror
-    end subroutine
-    subroutine pxfint8get(jhandle, compnam, value, ierror)
-      integer(4), intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      integer(8), intent(out) :: value
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfint8set(jhandle, compnam, value, ierror)
-      integer(4), intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      integer(8), intent(in) :: value
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfstrset(jhandle, compnam, value, ilen, ierror)
-      integer(4), intent(in) :: jhandle, ilen
-      character(len=*), intent(in) :: compnam, value
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfstrget(jhandle, compnam, value, ilen, ierror)
-      integer(4), intent(in) :: jhandle
-      character(len=*), intent(in) :: compnam
-      character(len=*), intent(out) :: value
-      integer(4), intent(out) :: ilen, ierror
-    end subroutine
-    subroutine pxfconst(constname, ival, ierror)
-      character(len=*), intent(in) :: constname
-      integer(4), intent(out) :: ival, ierror
-    end subroutine
-    integer(4) function ipxfconst(constname)
-      character(len=*), intent(in) :: constname
-    end function
-    logical(4) function pxfisconst(constname)
-      character(len=*), intent(in) :: constname
-    end function
-    subroutine pxfgetsubhandle(sub, jhandle, ierror)
-      external :: sub
-      integer(4), intent(out) :: jhandle, ierror
-    end subroutine
-    subroutine pxfcallsubhandle(jhandle, ival, ierror)
-      integer(4), intent(in) :: jhandle
-      integer(4), intent(inout) :: ival
-      integer(4), intent(out) :: ierror
-    end subroutine
-    subroutine pxfgetpwuid(uid, jpasswd, ierror)
-      integer(4), intent(in) :: uid, jpasswd
-      integer(4), intent(out) :: ierror
-    end subroutine
-  end interface
+contains
+  ! Handles the routines only read may come from an INTENT(IN) dummy.
+  subroutine read_through(jstat, jpw, jsub, mode, uid, ival)
+    integer(4), intent(in) :: jstat, jpw, jsub
+    integer(4), intent(out) :: mode, uid, ival
+    integer(4) :: ierr
+    call pxfintget(jstat, 'st_mode', mode, ierr)
+    if (ierr /= 0) mode = -1
+    call pxfgetpwuid(0, jpw, ierr)
+    call pxfintget(jpw, 'pw_uid', uid, ierr)
+    if (ierr /= 0) uid = -1
+    ival = 1
+    call pxfcallsubhandle(jsub, ival, ierr)
+    if (ierr /= 0) ival = -1
+  end subroutine
+end module pxf_core_readers
+
+program pxf_core
+  use kavmor_posix
+  use kvtest_check
+  use pxf_core_readers
+  implicit none
   external :: add_ten
-  integer(4) :: jstat, jpw, ierr, mode, ival, jsub, ilen
+  integer(4) :: jstat, jpw, ierr, mode, ival, jsub, ilen, uid
   integer(8) :: size
   character(len=32) :: text
 
@@ -101,12 +58,18 @@ program pxf_core
   call check(ierr == 0 .and. ival == 2, 'SIGINT')
   call check(ipxfconst('CRTSCTS') == -huge(ival) - 1, 'CRTSCTS bit pattern')
   call check(pxfisconst('EEND') .and. .not. pxfisconst('NO_SUCH'), 'pxfisconst')
+  call check(ipxfconst('O_CREAT') == O_CREAT .and. ipxfconst('_PC_NAME_MAX') == PXF_PC_NAME_MAX, &
+             'module constants')
 
   call pxfgetsubhandle(add_ten, jsub, ierr)
   call check(ierr == 0 .and. jsub == 16, 'first procedure handle is 16')
   ival = 5
   call pxfcallsubhandle(jsub, ival, ierr)
   call check(ierr == 0 .and. ival == 15, 'procedure called through its handle')
+
+  call pxfintset(jstat, 'st_mode', int(z'81A4', 4), ierr)
+  call read_through(jstat, jpw, jsub, mode, uid, ival)
+  call check(mode == int(z'81A4', 4) .and. uid == 0 .and. ival == 11, 'handles as INTENT(IN)')
 
   call pxfstructfree(jstat, ierr)
   call check(ierr == 0 .and. jstat == 0, 'free clears the handle')
@@ -115,16 +78,6 @@ program pxf_core
   call check(ierr == 127, 'free of a freed handle')
   call pxfstructfree(jpw, ierr)
   print '(a)', 'pxf core ok'
-
-contains
-  subroutine check(ok, what)
-    logical, intent(in) :: ok
-    character(len=*), intent(in) :: what
-    if (.not. ok) then
-      print '(2a)', 'FAILED: ', what
-      error stop 1
-    end if
-  end subroutine
 end program pxf_core
 
 subroutine add_ten(v)

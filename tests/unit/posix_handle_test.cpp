@@ -3,18 +3,12 @@
 
 #include <vector>
 
-#include "kavmor_test.h"
+#include "pxf_tables_test.h"
 
 namespace {
 
-class Handles : public ::testing::Test {
+class Handles : public kvtest::FreshPxfTables {
  protected:
-  // Each test starts from freshly set-up tables, as a new program would.
-  void SetUp() override {
-    __zelqo_posixlib_______do_term();
-    __zelqo_posixlib_______do_init();
-  }
-  void TearDown() override { __zelqo_posixlib_______do_term(); }
   int objects[1200] = {};
   void *obj(int i) { return &objects[i]; }
 };

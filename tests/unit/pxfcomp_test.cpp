@@ -4,51 +4,26 @@
 
 #include <string>
 
-#include "kavmor_test.h"
+#include "pxf_tables_test.h"
 
 using kvtest::FChar;
 
 namespace {
 
-class Accessors : public ::testing::Test {
+class Accessors : public kvtest::FreshPxfTables {
  protected:
-  void SetUp() override {
-    __zelqo_posixlib_______do_term();
-    __zelqo_posixlib_______do_init();
-    errno = 0;
-  }
-  void TearDown() override { __zelqo_posixlib_______do_term(); }
-  fint4 create(const char *type) {
-    FChar n(type);
-    fint4 h = 0, e = -7;
-    pxfstructcreate_(n.data(), &h, &e, n.len());
-    EXPECT_EQ(e, 0);
-    return h;
-  }
-  fint4 intget(fint4 h, const char *comp, fint4 *v) {
+  // One call of an integer accessor; its IERROR.
+  template <class Routine, class V>
+  static fint4 call(Routine routine, fint4 h, const char *comp, V *v) {
     FChar c(comp);
     fint4 e = -7;
-    pxfintget_(&h, c.data(), v, &e, c.len());
+    routine(&h, c.data(), v, &e, c.len());
     return e;
   }
-  fint4 intset(fint4 h, const char *comp, fint4 v) {
-    FChar c(comp);
-    fint4 e = -7;
-    pxfintset_(&h, c.data(), &v, &e, c.len());
-    return e;
-  }
-  fint4 int8get(fint4 h, const char *comp, fint8 *v) {
-    FChar c(comp);
-    fint4 e = -7;
-    pxfint8get_(&h, c.data(), v, &e, c.len());
-    return e;
-  }
-  fint4 int8set(fint4 h, const char *comp, fint8 v) {
-    FChar c(comp);
-    fint4 e = -7;
-    pxfint8set_(&h, c.data(), &v, &e, c.len());
-    return e;
-  }
+  fint4 intget(fint4 h, const char *comp, fint4 *v) { return call(pxfintget_, h, comp, v); }
+  fint4 intset(fint4 h, const char *comp, fint4 v) { return call(pxfintset_, h, comp, &v); }
+  fint4 int8get(fint4 h, const char *comp, fint8 *v) { return call(pxfint8get_, h, comp, v); }
+  fint4 int8set(fint4 h, const char *comp, fint8 v) { return call(pxfint8set_, h, comp, &v); }
   fint4 strset(fint4 h, const char *comp, FChar &v, fint4 ilen) {
     FChar c(comp);
     fint4 e = -7;

@@ -7,46 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "kavmor_test.h"
+#include "pxf_tables_test.h"
 
 using kvtest::FChar;
 
 namespace {
 
-class Database : public ::testing::Test {
+class Database : public kvtest::FreshPxfTables {
  protected:
-  void SetUp() override {
-    __zelqo_posixlib_______do_term();
-    __zelqo_posixlib_______do_init();
-    errno = 0;
-  }
-  void TearDown() override { __zelqo_posixlib_______do_term(); }
-  fint4 create(const char *type) {
-    FChar n(type);
-    fint4 h = 0, e = -7;
-    pxfstructcreate_(n.data(), &h, &e, n.len());
-    EXPECT_EQ(e, 0);
-    return h;
-  }
-  void release(fint4 h) {
-    fint4 e = -7;
-    pxfstructfree_(&h, &e);
-    EXPECT_EQ(e, 0);
-  }
-  std::string str(fint4 h, const char *comp) {
-    FChar c(comp), v(256);
-    fint4 len = 0, e = -7;
-    pxfstrget_(&h, c.data(), v.data(), &len, &e, c.len(), v.len());
-    EXPECT_EQ(e, 0) << comp;
-    return v.str().substr(0, static_cast<size_t>(len));
-  }
-  fint4 num(fint4 h, const char *comp) {
-    FChar c(comp);
-    fint4 v = -99, e = -7;
-    pxfintget_(&h, c.data(), &v, &e, c.len());
-    EXPECT_EQ(e, 0) << comp;
-    return v;
-  }
   std::vector<std::string> members(fint4 h) {
     std::vector<std::string> out;
     FChar c("gr_mem"), v(256);

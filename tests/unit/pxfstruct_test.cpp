@@ -2,54 +2,22 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "kavmor_test.h"
+#include "pxf_tables_test.h"
 
 using kvtest::FChar;
 
 namespace {
 
-class Records : public ::testing::Test {
+class Records : public kvtest::FreshPxfTables {
  protected:
-  void SetUp() override {
-    __zelqo_posixlib_______do_term();
-    __zelqo_posixlib_______do_init();
-    errno = 0;
-  }
-  void TearDown() override { __zelqo_posixlib_______do_term(); }
-
-  fint4 create(const std::string &name) {
-    FChar n(name);
-    fint4 h = -7, e = -7;
-    pxfstructcreate_(n.data(), &h, &e, n.len());
-    EXPECT_EQ(e, 0) << name;
-    return h;
-  }
-  void free_record(fint4 h) {
-    fint4 e = -7;
-    pxfstructfree_(&h, &e);
-    EXPECT_EQ(e, 0);
-  }
   void set_str(fint4 h, const std::string &comp, const std::string &value) {
     FChar c(comp), v(value);
     fint4 len = static_cast<fint4>(v.len()), e = -7;
     pxfstrset_(&h, c.data(), v.data(), &len, &e, c.len(), v.len());
     ASSERT_EQ(e, 0) << comp;
-  }
-  std::string get_str(fint4 h, const std::string &comp) {
-    FChar c(comp), v(64);
-    fint4 len = -1, e = -7;
-    pxfstrget_(&h, c.data(), v.data(), &len, &e, c.len(), v.len());
-    EXPECT_EQ(e, 0) << comp;
-    return v.trimmed();
-  }
-  fint4 get_int(fint4 h, const std::string &comp) {
-    FChar c(comp);
-    fint4 v = -99, e = -7;
-    pxfintget_(&h, c.data(), &v, &e, c.len());
-    EXPECT_EQ(e, 0) << comp;
-    return v;
   }
   void copy(const std::string &name, fint4 from, fint4 to, fint4 want) {
     FChar n(name);
@@ -91,7 +59,7 @@ TEST_F(Records, CreateMatchesFirstWordIgnoringCase) {
 TEST_F(Records, FirstRecordIsHandleOneAndFreeZeroesTheVariable) {
   fint4 h = create("termios");
   EXPECT_EQ(h, 1);
-  EXPECT_EQ(get_int(h, "c_lflag"), 0);
+  EXPECT_EQ(num(h, "c_lflag"), 0);
   fint4 old = h, e = -7;
   pxfstructfree_(&h, &e);
   EXPECT_EQ(e, 0);
@@ -134,11 +102,11 @@ TEST_F(Records, PasswdCopyIsDeep) {
   set_str(b, "pw_shell", "/bin/old");  // replaced by a's null shell
   copy("passwd", a, b, 0);
   set_str(a, "pw_name", "mallory");
-  free_record(a);
-  EXPECT_EQ(get_str(b, "pw_name"), "alice");
-  EXPECT_EQ(get_str(b, "pw_dir"), "/home/alice");
-  EXPECT_EQ(get_str(b, "pw_shell"), "");
-  free_record(b);
+  release(a);
+  EXPECT_EQ(str(b, "pw_name"), "alice");
+  EXPECT_EQ(str(b, "pw_dir"), "/home/alice");
+  EXPECT_EQ(str(b, "pw_shell"), "");
+  release(b);
 }
 
 TEST_F(Records, GroupCopyIsDeep) {
@@ -146,17 +114,17 @@ TEST_F(Records, GroupCopyIsDeep) {
   fint4 gid = 0, e = -7;
   pxfgetgrgid_(&gid, &src, &e);
   ASSERT_EQ(e, 0);
-  const fint4 nmem = get_int(src, "gr_nmem");
+  const fint4 nmem = num(src, "gr_nmem");
   copy("group", src, dst, 0);
   copy("group", src, dst2, 0);
   copy("group", dst2, dst, 0);  // replaces dst's members with equal copies, no leak
-  const std::string name = get_str(src, "gr_name");
-  free_record(src);
-  EXPECT_EQ(get_str(dst, "gr_name"), name);
-  EXPECT_EQ(get_int(dst, "gr_gid"), 0);
-  EXPECT_EQ(get_int(dst, "gr_nmem"), nmem);
-  free_record(dst);
-  free_record(dst2);
+  const std::string name = str(src, "gr_name");
+  release(src);
+  EXPECT_EQ(str(dst, "gr_name"), name);
+  EXPECT_EQ(num(dst, "gr_gid"), 0);
+  EXPECT_EQ(num(dst, "gr_nmem"), nmem);
+  release(dst);
+  release(dst2);
 }
 
 TEST_F(Records, SigactionCopySharesItsMask) {
@@ -165,7 +133,7 @@ TEST_F(Records, SigactionCopySharesItsMask) {
   fint4 e = -7;
   pxfintset_(&a, c.data(), &set, &e, c.len());
   copy("sigaction", a, b, 0);
-  EXPECT_EQ(get_int(b, "sa_mask"), set);
+  EXPECT_EQ(num(b, "sa_mask"), set);
 }
 
 TEST_F(Records, ForeignEntriesAreTakenByTheirTypeCode) {
@@ -175,8 +143,46 @@ TEST_F(Records, ForeignEntriesAreTakenByTheirTypeCode) {
     int64_t actime = 42, modtime = 0;
   } utim;
   fint4 h = get_handle_from_alloc_address(&utim);
-  EXPECT_EQ(get_int(h, "actime"), 42);
+  EXPECT_EQ(num(h, "actime"), 42);
   free_alloc_handle(h);
+}
+
+TEST_F(Records, DirectoryStreamIsNeverARecord) {
+  FChar dir("/");
+  fint4 ilen = 0, jdir = 0, e = -7;
+  pxfopendir_(dir.data(), &ilen, &jdir, &e, dir.len());
+  ASSERT_EQ(e, 0);
+  fint4 st = create("stat");
+  FChar mode("st_mode"), mem("gr_mem"), text(16), name("stat");
+  fint4 v = 0, one = 1, id = 0;
+  struct Case {
+    const char *what;
+    std::function<void()> call;
+  } cases[] = {
+      {"intget", [&] { pxfintget_(&jdir, mode.data(), &v, &e, mode.len()); }},
+      {"estrget", [&] { pxfestrget_(&jdir, mem.data(), &one, text.data(), &ilen, &e, mem.len(),
+                                    text.len()); }},
+      {"copy from", [&] { pxfstructcopy_(name.data(), &jdir, &st, &e, name.len()); }},
+      {"copy to", [&] { pxfstructcopy_(name.data(), &st, &jdir, &e, name.len()); }},
+      {"grgid", [&] { pxfgetgrgid_(&id, &jdir, &e); }},
+      {"pwuid", [&] { pxfgetpwuid_(&id, &jdir, &e); }},
+      {"free", [&] {
+         fint4 h = jdir;
+         pxfstructfree_(&h, &e);
+         EXPECT_EQ(h, jdir);
+       }},
+  };
+  for (const Case &c : cases) {
+    e = -7;
+    errno = 0;
+    c.call();
+    EXPECT_EQ(e, 127) << c.what;
+    EXPECT_EQ(errno, EINVAL) << c.what;
+  }
+  // The stream is still open and named by its handle.
+  pxfclosedir_(&jdir, &e);
+  EXPECT_EQ(e, 0);
+  release(st);
 }
 
 TEST_F(Records, ProcedureHandles) {
