@@ -37,17 +37,17 @@ RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *len
   return fd;
 }
 
-RT_EXPORT int32_t __zeduraruz_d_readchar(int64_t unit) { return kv_unit_getc(unit); }
+RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) { return kv_unit_getc(unit); }
 
-RT_EXPORT int32_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
+RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   return kv_unit_putc(unit, static_cast<int32_t>(ch & 0xff));
 }
 
-RT_EXPORT int32_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin) {
+RT_EXPORT int64_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin) {
   return kv_unit_seek(unit, offset, origin);
 }
 
-RT_EXPORT int32_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin) {
+RT_EXPORT int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin) {
   return kv_unit_seek(unit, offset, origin);
 }
 

@@ -34,11 +34,11 @@ void flushqq_(const int32_t *unit);
 // and the name's length on return.  Result: descriptor, or -1.
 int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length);
 // Next byte 0..255, -2 at end of file, other negative on error.
-int32_t __zeduraruz_d_readchar(int64_t unit);
+int64_t __zeduraruz_d_readchar(int64_t unit);
 // Negative on error.
-int32_t __zeduraruz_d_writechar(int64_t unit, int64_t ch);
-int32_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin);
-int32_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin);
+int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch);
+int64_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin);
+int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin);
 // Byte position, or the negated error number.
 int64_t __zeduraruz_d_curpos(int64_t unit);
 int64_t __zeduraruz_d_curpos_i8(int64_t unit);

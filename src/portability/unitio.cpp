@@ -16,7 +16,7 @@ static constexpr int32_t kEndOfFile = -2;
 // refused before the unit is touched, so no byte is consumed or invented.
 static fint4 get_char(int64_t unit, char *character, fchar_len character_len) {
   if (character_len <= 0) return kavmor::fail_unix(EINVAL);
-  const int32_t c = __zeduraruz_d_readchar(unit);
+  const int64_t c = __zeduraruz_d_readchar(unit);
   if (c >= 0 && c <= 255) {
     character[0] = static_cast<char>(c);
     return 0;
@@ -39,7 +39,7 @@ KAVMOR_EXPORT fint4 fgetc_(const fint4 *unit, char *character, fchar_len charact
 // End of file and errors alike give -1, and the error state is left alone.
 KAVMOR_EXPORT fint4 getc_(char *character, fchar_len character_len) {
   if (character_len <= 0) return -1;
-  const int32_t c = __zeduraruz_d_readchar(kStdin);
+  const int64_t c = __zeduraruz_d_readchar(kStdin);
   if (c < 0) return -1;
   character[0] = static_cast<char>(c);
   return 0;
@@ -58,9 +58,9 @@ KAVMOR_EXPORT void flush_(const fint4 *unit) { flushqq_(unit); }
 // The result, 0 on success, is also stored in portlib_local_errno every time.
 template <class Offset>
 static fint4 seek_unit(const fint4 *unit, const Offset *offset, const fint4 *origin) {
-  const int32_t r = sizeof(Offset) == 8 ? __zeduraruz_d_fseek_i8(*unit, *offset, *origin)
+  const int64_t r = sizeof(Offset) == 8 ? __zeduraruz_d_fseek_i8(*unit, *offset, *origin)
                                         : __zeduraruz_d_fseek(*unit, *offset, *origin);
-  return kavmor::store_local(r);
+  return kavmor::store_local(static_cast<int32_t>(r));
 }
 
 KAVMOR_EXPORT fint4 fseek_(const fint4 *unit, const fint4 *offset, const fint4 *origin) {

@@ -10,16 +10,16 @@ program unit_bridge
       character(kind=c_char) :: name(*)
       integer(c_int64_t) :: length
     end function
-    integer(c_int) function readchar(unit) bind(C, name='__zeduraruz_d_readchar')
-      import :: c_int, c_int64_t
+    integer(c_int64_t) function readchar(unit) bind(C, name='__zeduraruz_d_readchar')
+      import :: c_int64_t
       integer(c_int64_t), value :: unit
     end function
-    integer(c_int) function writechar(unit, ch) bind(C, name='__zeduraruz_d_writechar')
-      import :: c_int, c_int64_t
+    integer(c_int64_t) function writechar(unit, ch) bind(C, name='__zeduraruz_d_writechar')
+      import :: c_int64_t
       integer(c_int64_t), value :: unit, ch
     end function
-    integer(c_int) function seek(unit, offset, origin) bind(C, name='__zeduraruz_d_fseek_i8')
-      import :: c_int, c_int64_t
+    integer(c_int64_t) function seek(unit, offset, origin) bind(C, name='__zeduraruz_d_fseek_i8')
+      import :: c_int64_t
       integer(c_int64_t), value :: unit, offset, origin
     end function
     integer(c_int64_t) function curpos(unit) bind(C, name='__zeduraruz_d_curpos_i8')

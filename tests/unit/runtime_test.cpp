@@ -20,7 +20,7 @@ int32_t __FFirand(void);
 float __FFfrand(void);
 double __FFdrand(void);
 int32_t __zeduraruz_d_gethandle(int64_t, char *, int64_t *);
-int32_t __zeduraruz_d_readchar(int64_t);
+int64_t __zeduraruz_d_readchar(int64_t);
 }
 
 TEST(Runtime, ErrsnsReturnsThenClears) {
