@@ -2,6 +2,7 @@
 // per-test temporary directories and forked children.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <kavmor.h>
 #include <sys/types.h>
 
@@ -63,6 +64,16 @@ int run_in_child(const std::function<int()> &body);
 
 // Exit status of a child that ended normally, or -1 (or 128 + signal).
 int child_exit_code(const std::function<int()> &body);
+
+// Runs checks in a forked child (which may change its environment, identity
+// or signal state freely) and expects it to end with no failed expectation.
+inline void expect_in_child(const std::function<void()> &checks) {
+  const int code = child_exit_code([&] {
+    checks();
+    return ::testing::Test::HasFailure() ? 1 : 0;
+  });
+  EXPECT_EQ(code, 0) << "the child's checks failed (see its output above)";
+}
 
 // In a child only: gives up root for the unprivileged uid/gid 65534.
 // Returns false when that is not possible.

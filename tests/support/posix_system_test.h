@@ -14,16 +14,6 @@
 
 namespace kvtest {
 
-// Runs checks in a forked child (which may change its environment, identity
-// or signal state freely) and expects it to end with no failed expectation.
-inline void expect_in_child(const std::function<void()> &checks) {
-  const int code = child_exit_code([&] {
-    checks();
-    return ::testing::Test::HasFailure() ? 1 : 0;
-  });
-  EXPECT_EQ(code, 0) << "the child's checks failed (see its output above)";
-}
-
 // A pseudo-terminal pair the test owns; the slave side is a terminal.  Opened
 // without O_NOCTTY (slave_flags 0) in a new session, it becomes the session's
 // controlling terminal.

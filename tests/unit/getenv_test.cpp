@@ -15,15 +15,6 @@ extern char **environ;
 
 namespace {
 
-// Runs body in a child; its assertion failures are printed there and make it fail.
-void in_child(const std::function<void()> &body) {
-  EXPECT_EQ(kvtest::child_exit_code([&] {
-              body();
-              return ::testing::Test::HasFailure() ? 1 : 0;
-            }),
-            0);
-}
-
 struct Scan {
   std::string name, value;
   bool operator==(const Scan &o) const { return name == o.name && value == o.value; }
@@ -45,7 +36,7 @@ std::string pad(const std::string &s, size_t n = 12) { return s + std::string(n 
 }  // namespace
 
 TEST(Getenv, NameEndsAtTheFirstBlankAndValueIsCutOrPadded) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     setenv("KAVMOR_TEST_VAR", "abcde", 1);
     struct Case {
       std::string name;
@@ -74,7 +65,7 @@ TEST(Getenv, NameEndsAtTheFirstBlankAndValueIsCutOrPadded) {
 }
 
 TEST(Getenvqq, ResultIsTheLengthPlacedAndACutReportsEinval) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     setenv("KAVMOR_TEST_VAR", "abcde", 1);
     struct Case {
       std::string name;
@@ -104,7 +95,7 @@ TEST(Getenvqq, ResultIsTheLengthPlacedAndACutReportsEinval) {
 }
 
 TEST(Setenvqq, SetsRemovesAndRefuses) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     struct Case {
       std::string text;
       flogical result;
@@ -138,7 +129,7 @@ TEST(Setenvqq, SetsRemovesAndRefuses) {
 }
 
 TEST(Scanenv, StepsThroughMatchesThenGivesBlanks) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     static char *env[] = {const_cast<char *>("PATH=/bin"),  const_cast<char *>("HOME=/root"),
                           const_cast<char *>("PATHEXT=.x"), const_cast<char *>("PATH_INFO=i"),
                           const_cast<char *>("PAT=no"),     nullptr};
@@ -173,7 +164,7 @@ TEST(Scanenv, StepsThroughMatchesThenGivesBlanks) {
 }
 
 TEST(Scanenv, RestartsWhenTheLastMatchMovedOrVanished) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     static char *env[] = {const_cast<char *>("PATH=/bin"), const_cast<char *>("PATHEXT=.x"),
                           nullptr, nullptr};
     environ = env;
@@ -193,7 +184,7 @@ TEST(Scanenv, RestartsWhenTheLastMatchMovedOrVanished) {
 }
 
 TEST(Scanenv, NamesAndValuesAreCutOrPadded) {
-  in_child([] {
+  kvtest::expect_in_child([] {
     static char *env[] = {const_cast<char *>("A=B"), const_cast<char *>("NOEQUALS"),
                           const_cast<char *>("LONGNAME=longvalue"), nullptr};
     environ = env;

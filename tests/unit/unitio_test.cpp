@@ -16,15 +16,6 @@ using kvtest::FChar;
 
 namespace {
 
-// Runs body in a child; its assertion failures are printed there and make it fail.
-void in_child(const std::function<void()> &body) {
-  EXPECT_EQ(kvtest::child_exit_code([&] {
-              body();
-              return ::testing::Test::HasFailure() ? 1 : 0;
-            }),
-            0);
-}
-
 // In a child only: makes the file at path its descriptor target (0 or 1).
 bool redirect(const std::string &path, int target) {
   const int fd = target == 0 ? open(path.c_str(), O_RDONLY)
@@ -37,7 +28,7 @@ bool redirect(const std::string &path, int target) {
 TEST(Getc, ReadsStandardInputUntilEndOfFile) {
   kvtest::TempDir dir;
   kvtest::write_file(dir.file("in"), "ab");
-  in_child([&] {
+  kvtest::expect_in_child([&] {
     ASSERT_TRUE(redirect(dir.file("in"), 0));
     kvtest::clear_error_state();
     portlib_local_errno = 77;
@@ -56,7 +47,7 @@ TEST(Getc, ReadsStandardInputUntilEndOfFile) {
 
 TEST(Putc, WritesTheFirstCharacterToStandardOutput) {
   kvtest::TempDir dir;
-  in_child([&] {
+  kvtest::expect_in_child([&] {
     ASSERT_TRUE(redirect(dir.file("out"), 1));
     FChar c("xyz");
     EXPECT_EQ(putc_(c.data(), c.len()), 0);
@@ -90,7 +81,7 @@ TEST(UnitIo, UnconnectedUnitFailsWithEinval) {
 TEST(UnitIo, ZeroLengthCharacterIsRefusedWithoutTouchingTheUnit) {
   kvtest::TempDir dir;
   kvtest::write_file(dir.file("in"), "a");
-  in_child([&] {
+  kvtest::expect_in_child([&] {
     ASSERT_TRUE(redirect(dir.file("in"), 0));
     const fint4 five = 5;
     char none = '#';
