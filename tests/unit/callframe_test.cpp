@@ -108,6 +108,15 @@ TEST_F(CallFrame, ErrorQueries) {
   EXPECT_EQ(for_getsystemerror_dummy(-1), 0);
 }
 
+TEST_F(CallFrame, SuccessKeepsTheLastRecordedError) {
+  kvtest::expect_in_child([] {
+    kvtest::FChar missing("/nonexistent/kavmor"), root("/");
+    EXPECT_EQ(chdir_(missing.data(), missing.len()), ENOENT);
+    EXPECT_EQ(chdir_(root.data(), root.len()), 0);
+    EXPECT_EQ(ierrno_(), ENOENT);
+  });
+}
+
 TEST(Version, BannerFormat) {
   const std::string banner = for__portlib_version_string;
   const std::regex form(
