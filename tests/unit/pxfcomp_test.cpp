@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "pxf_tables_test.h"
 
@@ -158,12 +159,15 @@ TEST_F(Accessors, HeapStringsAreOwnedAndNeverCut) {
 
 TEST_F(Accessors, StrsetChecksIlenBeforeTheHandle) {
   FChar v(std::string(10, 'x'));
-  for (fint4 ilen : {11, -1}) {
-    errno = 0;
-    EXPECT_EQ(strset(0, "pw_name", v, ilen), 22) << ilen;
-    EXPECT_EQ(errno, EINVAL);
+  fint4 st = create("stat"), pw = create("passwd");
+  for (fint4 h : {0, pw, st}) {
+    for (fint4 ilen : {11, -1}) {
+      errno = 0;
+      EXPECT_EQ(strset(h, "pw_name", v, ilen), 22) << h << ' ' << ilen;
+      EXPECT_EQ(errno, EINVAL);
+    }
   }
-  fint4 st = create("stat");
+  EXPECT_EQ(str(pw, "pw_name"), "");
   EXPECT_EQ(strset(st, "st_mode", v, 10), 126);  // an integer component
   fint4 ilen = 0;
   EXPECT_EQ(strget(st, "st_mode", v, &ilen), 126);
@@ -232,6 +236,16 @@ TEST_F(Accessors, GroupMembers) {
   fint4 zero = 0;
   pxfestrget_(&zero, comp.data(), &index, v.data(), &ilen, &e, comp.len(), v.len());
   EXPECT_EQ(e, 127);
+  // Two members: each by its number, none past the count.
+  const fint4 pair = foreign_group("pair", 7, {"ann", "bob"});
+  EXPECT_EQ(members(pair), (std::vector<std::string>{"ann", "bob"}));
+  for (fint4 past : {3, 0, -1}) {
+    errno = 0;
+    pxfestrget_(&pair, comp.data(), &past, v.data(), &ilen, &e, comp.len(), v.len());
+    EXPECT_EQ(e, 125) << past;
+    EXPECT_EQ(errno, EINVAL) << past;
+  }
+  release(pair);
 }
 
 TEST_F(Accessors, RoutinesThatAcceptNoComponent) {

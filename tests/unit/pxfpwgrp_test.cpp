@@ -15,17 +15,6 @@ namespace {
 
 class Database : public kvtest::FreshPxfTables {
  protected:
-  std::vector<std::string> members(fint4 h) {
-    std::vector<std::string> out;
-    FChar c("gr_mem"), v(256);
-    for (fint4 i = 1; i <= num(h, "gr_nmem"); ++i) {
-      fint4 len = 0, e = -7;
-      pxfestrget_(&h, c.data(), &i, v.data(), &len, &e, c.len(), v.len());
-      EXPECT_EQ(e, 0);
-      out.push_back(v.str().substr(0, static_cast<size_t>(len)));
-    }
-    return out;
-  }
   fint4 grnam(const std::string &name, fint4 ilen, fint4 h, size_t padded = 0) {
     FChar n(name, padded ? padded : name.size());
     fint4 e = -7;
@@ -51,6 +40,7 @@ TEST_F(Database, GroupZeroByNumberAndName) {
   ASSERT_EQ(e, 0);
   EXPECT_EQ(str(g, "gr_name"), name);
   EXPECT_EQ(num(g, "gr_gid"), 0);
+  EXPECT_EQ(num(g, "gr_nmem"), static_cast<fint4>(want.size()));
   EXPECT_EQ(members(g), want);
   // Past the last member.
   FChar c("gr_mem"), v(8);
@@ -83,12 +73,36 @@ TEST_F(Database, RefillReplacesMembers) {
   }
   ASSERT_NE(none, nullptr);
   fint4 gid = static_cast<fint4>(none->gr_gid);
+  const std::string none_name = none->gr_name;
   endgrent();
   fint4 e = -7;
   pxfgetgrgid_(&gid, &g, &e);
   ASSERT_EQ(e, 0);
   EXPECT_EQ(num(g, "gr_nmem"), 0);
   EXPECT_TRUE(members(g).empty());
+  FChar c("gr_mem"), v(8);
+  fint4 first = 1, len = 0;
+  pxfestrget_(&g, c.data(), &first, v.data(), &len, &e, c.len(), v.len());
+  EXPECT_EQ(e, 125);
+  // The same on any machine: members given by a copy, then each lookup in turn.
+  const fint4 crew = foreign_group("crew", 4242, {"ann", "bob", "cy"});
+  for (int by_name = 0; by_name < 2; ++by_name) {
+    FChar type("group");
+    pxfstructcopy_(type.data(), &crew, &g, &e, type.len());
+    ASSERT_EQ(e, 0);
+    ASSERT_EQ(num(g, "gr_nmem"), 3);
+    if (by_name) {
+      EXPECT_EQ(grnam(none_name, 0, g), 0);
+    } else {
+      pxfgetgrgid_(&gid, &g, &e);
+      EXPECT_EQ(e, 0);
+    }
+    EXPECT_EQ(num(g, "gr_nmem"), 0) << by_name;
+    EXPECT_TRUE(members(g).empty()) << by_name;
+    EXPECT_EQ(num(g, "gr_gid"), gid) << by_name;
+    EXPECT_EQ(str(g, "gr_name"), none_name) << by_name;
+  }
+  release(crew);
   release(g);
 }
 
@@ -159,6 +173,17 @@ TEST_F(Database, HandleTypeAndLengthErrors) {
       {"grnam on 0", grnam("root", 0, 0), 127},
   };
   for (const Case &c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  // An ILEN beyond the name makes no lookup: the record keeps what it held.
+  FChar comp("pw_name"), held("held");
+  fint4 four = 4;
+  pxfstrset_(&p, comp.data(), held.data(), &four, &e, comp.len(), held.len());
+  ASSERT_EQ(e, 0);
+  errno = 0;
+  EXPECT_EQ(pwnam("root", 5, p), 22);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(str(p, "pw_name"), "held");
+  release(g);
+  release(p);
 }
 
 }  // namespace

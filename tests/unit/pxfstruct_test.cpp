@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "pxf_tables_test.h"
 
@@ -54,6 +55,18 @@ TEST_F(Records, CreateMatchesFirstWordIgnoringCase) {
   fint4 h = 0, e = -7;
   pxfstructcreate_("statistics", &h, &e, 4);
   EXPECT_EQ(e, 0);
+  // A new record carries its type code and nothing else.
+  h = create("Termios");
+  const void *rec = get_address_from_handle(h, AllocatableHandles);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(*static_cast<const int32_t *>(rec), 9);
+  for (const char *flag : {"c_iflag", "c_oflag", "c_cflag", "c_lflag"}) EXPECT_EQ(num(h, flag), 0);
+  FChar cc("c_cc");
+  fint4 chars[32], n = 32;
+  for (fint4 &ch : chars) ch = -1;
+  pxfaintget_(&h, cc.data(), chars, &n, &e, cc.len());
+  EXPECT_EQ(e, 0);
+  for (fint4 ch : chars) EXPECT_EQ(ch, 0);
 }
 
 TEST_F(Records, FirstRecordIsHandleOneAndFreeZeroesTheVariable) {
@@ -125,6 +138,24 @@ TEST_F(Records, GroupCopyIsDeep) {
   EXPECT_EQ(num(dst, "gr_nmem"), nmem);
   release(dst);
   release(dst2);
+}
+
+TEST_F(Records, GroupCopyKeepsItsOwnMembers) {
+  const fint4 src = foreign_group("crew", 4242, {"ann", "bob", "cy"});
+  const fint4 dst = create("group");
+  copy("group", src, dst, 0);
+  EXPECT_EQ(num(dst, "gr_nmem"), 3);
+  // Change the source's name and members, then free it.
+  set_str(src, "gr_name", "other");
+  auto *g = static_cast<ForeignGroup *>(get_address_from_handle(src, AllocatableHandles));
+  ASSERT_NE(g, nullptr);
+  for (int i = 0; i < g->gr_nmem; ++i) memset(g->gr_mem[i], 'x', strlen(g->gr_mem[i]));
+  release(src);
+  EXPECT_EQ(str(dst, "gr_name"), "crew");
+  EXPECT_EQ(num(dst, "gr_gid"), 4242);
+  EXPECT_EQ(num(dst, "gr_nmem"), 3);
+  EXPECT_EQ(members(dst), (std::vector<std::string>{"ann", "bob", "cy"}));
+  release(dst);
 }
 
 TEST_F(Records, SigactionCopySharesItsMask) {
