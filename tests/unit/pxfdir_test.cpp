@@ -40,15 +40,19 @@ TEST_F(PxfDir, ReadsEveryEntryThenEndOfStream) {
   ASSERT_GT(jdir, 0);
   for (int pass = 0; pass < 2; ++pass) {
     std::set<std::string> names;
+    std::string last;
     for (;;) {
       errno = EINTR;  // a stale errno is not a read failure
       pxfreaddir_(&jdir, dirent.handle(), &ierror);
       if (ierror != 0) break;
-      names.insert(dirent.str("d_name"));
+      last = dirent.str("d_name");
+      names.insert(last);
     }
     EXPECT_EQ(ierror, 128);
     EXPECT_EQ(names, (std::set<std::string>{".", "..", "a", long_name}));
-    const std::string last = dirent.str("d_name");
+    // The end of the stream leaves the record as the last entry left it.
+    EXPECT_EQ(dirent.str("d_name"), last);
+    errno = ENOENT;
     pxfreaddir_(&jdir, dirent.handle(), &ierror);
     EXPECT_EQ(ierror, 128);
     EXPECT_EQ(dirent.str("d_name"), last);
@@ -61,6 +65,13 @@ TEST_F(PxfDir, ReadsEveryEntryThenEndOfStream) {
   pxfclosedir_(&jdir, &ierror);
   EXPECT_EQ(ierror, 127);
   EXPECT_EQ(jdir, 0);
+  // A handle that was never issued is zeroed as well.
+  jdir = 4242;
+  pxfclosedir_(&jdir, &ierror);
+  EXPECT_EQ(ierror, 127);
+  EXPECT_EQ(jdir, 0);
+  pxfclosedir_(&jdir, &ierror);
+  EXPECT_EQ(ierror, 127);
 }
 
 TEST_F(PxfDir, OpenFailuresLeaveTheHandleAlone) {

@@ -192,6 +192,11 @@ TEST(PxfExec, ValidationBeforeConversion) {
          return execve_call(missing, args, {5, 0}, 2, env, {0}, 1);
        },
        -1, -1},
+      {"execve argument entries beyond count",
+       [&] {
+         return execve_call(missing, args, {0, 99}, 1, env, {0, 99}, 1);
+       },
+       ENOENT, ENOENT},
       {"execve long environment entry",
        [&] {
          return execve_call(missing, args, {0, 0}, 2, env, {5}, 1);

@@ -62,15 +62,26 @@ TEST_F(PxfFile, PathConventionTakesIlenOrTrimsWhiteSpace) {
 
 TEST_F(PxfFile, BlankAndEmptyNamesReachTheSystem) {
   // Only blanks give a one-blank name, so the system answers ENOENT; the
-  // child keeps the runner's directory safe should it succeed.
-  EXPECT_EQ(kvtest::child_exit_code([] {
+  // child keeps the runner's directory safe should it succeed.  Where a
+  // directory named by one blank exists, the same call enters it, which the
+  // empty name could not.
+  const std::string cwd = dir.path();
+  EXPECT_EQ(kvtest::child_exit_code([&] {
               FChar blanks("   ");
               const fint4 zero = 0;
               fint4 ierror = -7;
+              if (chdir(cwd.c_str()) != 0) return 10;
               pxfchdir_(blanks.data(), &zero, &ierror, blanks.len());
               if (ierror != ENOENT) return 1;
               pxfchdir_(blanks.data(), &zero, &ierror, 0);
-              return ierror == ENOENT ? 0 : 2;
+              if (ierror != ENOENT) return 2;
+              if (mkdir(" ", 0700) != 0) return 11;
+              pxfchdir_(blanks.data(), &zero, &ierror, blanks.len());
+              if (ierror != 0) return 3;
+              char here[4096];
+              if (getcwd(here, sizeof here) == nullptr) return 12;
+              const std::string now = here;
+              return now.size() >= 2 && now.compare(now.size() - 2, 2, "/ ") == 0 ? 0 : 4;
             }),
             0);
 }
