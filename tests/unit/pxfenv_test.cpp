@@ -46,24 +46,29 @@ TEST(PxfEnv, GetenvNameRule) {
   kvtest::expect_in_child([] {
     setenv("KVHOME", "plain", 1);
     setenv("  KVHOME", "leading", 1);
+    setenv("HOME", "/kv/home", 1);
+    unsetenv("  HOME");
     struct Case {
+      const char *name;
       fint4 n;
       fint4 ierror;
       std::string value;
     } cases[] = {
-        {0, 0, "plain"},      // both ends trimmed
-        {8, 0, "leading"},    // leading blanks kept
-        {6, EINVAL, ""},      // '  KVHO' is not set
-        {50, 0, "leading"},   // longer than the argument: the whole argument
-        {-1, 0, "leading"},   // negative: the whole argument as well
+        {"  KVHOME  ", 0, 0, "plain"},      // both ends trimmed
+        {"  KVHOME  ", 8, 0, "leading"},    // leading blanks kept
+        {"  KVHOME  ", 6, EINVAL, ""},      // '  KVHO' is not set
+        {"  KVHOME  ", 50, 0, "leading"},   // longer than the argument: the whole argument
+        {"  KVHOME  ", -1, 0, "leading"},   // negative: the whole argument as well
+        {"  HOME  ", 0, 0, "/kv/home"},
+        {"  HOME  ", 6, EINVAL, ""},        // '  HOME' is not set
     };
     for (const Case &c : cases) {
       errno = 0;
-      Lookup r = getenv_of("  KVHOME  ", c.n, 10);
-      EXPECT_EQ(r.ierror, c.ierror) << "n=" << c.n;
-      EXPECT_EQ(r.value, FChar(c.value, 10).str()) << "n=" << c.n;
+      Lookup r = getenv_of(c.name, c.n, 10);
+      EXPECT_EQ(r.ierror, c.ierror) << '[' << c.name << "] n=" << c.n;
+      EXPECT_EQ(r.value, FChar(c.value, 10).str()) << '[' << c.name << "] n=" << c.n;
       if (c.ierror == 0) {
-        EXPECT_EQ(r.len, static_cast<fint4>(c.value.size())) << "n=" << c.n;
+        EXPECT_EQ(r.len, static_cast<fint4>(c.value.size())) << '[' << c.name << "] n=" << c.n;
         EXPECT_EQ(errno, 0);
       } else {
         EXPECT_EQ(r.len, -99) << "length is not written when the variable is unset";

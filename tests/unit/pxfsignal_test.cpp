@@ -228,6 +228,7 @@ TEST(PxfSignal, FortranHandlersAndTheirOldActions) {
     const fint4 old = action_record(-5);
     EXPECT_EQ(action(SIGUSR1, action_record(first), old), 0);
     EXPECT_EQ(int_field(old, "sa_handler"), 0);  // nothing installed before
+    EXPECT_EQ(int_field(old, "sa_mask"), 0) << "no mask record: the old mask is not wanted";
 
     raise(SIGUSR1);
     EXPECT_EQ(g_calls, 1);
@@ -259,6 +260,26 @@ TEST(PxfSignal, FortranHandlersAndTheirOldActions) {
     EXPECT_EQ(action(SIGINT, 0, old), 0);
     EXPECT_EQ(int_field(old, "sa_handler"), 1);
   });
+}
+
+TEST(PxfSignal, FirstOldActionOfSigintIsWhatTheProgramStartedWith) {
+  // Whatever the test runner inherited, each child starts SIGINT as a program
+  // that installed nothing does (or one that ignores it).
+  struct Case {
+    void (*before)(int);
+    fint4 reported;
+  } cases[] = {{SIG_DFL, 0}, {SIG_IGN, 1}};
+  for (const Case &c : cases) {
+    kvtest::expect_in_child([&] {
+      signal(SIGINT, c.before);
+      const fint4 old = action_record(-5);
+      EXPECT_EQ(action(SIGINT, action_record(procedure_handle(fortran_handler)), old), 0);
+      EXPECT_EQ(int_field(old, "sa_handler"), c.reported);
+      raise(SIGINT);
+      EXPECT_EQ(g_calls, 1);
+      EXPECT_EQ(g_seen, SIGINT);
+    });
+  }
 }
 
 TEST(PxfSignal, ActionMasksAndFlags) {

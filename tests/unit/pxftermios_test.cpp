@@ -106,6 +106,8 @@ TEST(PxfTermios, SetattrAppliesTheRecord) {
 TEST(PxfTermios, SpeedsLiveInTheRecord) {
   const fint4 rec = create("termios");
   fint4 ierror = -99, speed = -99;
+  const char *const flag_words[] = {"c_iflag", "c_oflag", "c_cflag", "c_lflag"};
+  for (const char *word : flag_words) set_int_field(rec, word, ICRNL | OPOST | CS8 | ECHO);
   struct Setter {
     void (*set)(const fint4 *, const fint4 *, fint4 *);
     void (*get)(const fint4 *, fint4 *, fint4 *);
@@ -121,10 +123,11 @@ TEST(PxfTermios, SpeedsLiveInTheRecord) {
     s.get(&rec, &speed, &ierror);
     EXPECT_EQ(speed, 4098);
 
-    const fint4 cflag = int_field(rec, "c_cflag");
+    fint4 flags[4];
+    for (int i = 0; i < 4; ++i) flags[i] = int_field(rec, flag_words[i]);
     s.set(&rec, &bogus, &ierror);
     EXPECT_EQ(ierror, EINVAL);
-    EXPECT_EQ(int_field(rec, "c_cflag"), cflag);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(int_field(rec, flag_words[i]), flags[i]) << flag_words[i];
     s.get(&rec, &speed, &ierror);
     EXPECT_EQ(speed, 4098);
   }
