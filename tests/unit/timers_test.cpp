@@ -155,7 +155,11 @@ TEST(Timers, ProcessorTimeOnAMultiprocessor) {
     // The first call measures from the start of the process.
     EXPECT_NEAR(dtime_(d), e[0], 0.03f);
     EXPECT_EQ(d[1], 0.0f);
-    EXPECT_LT(dtime_(d), 0.01f);  // right after: nearly nothing
+    // Right after: nearly nothing, in either part.
+    EXPECT_LT(dtime_(d), 0.01f);
+    EXPECT_GE(d[0], 0.0f);
+    EXPECT_LT(d[0], 0.01f);
+    EXPECT_EQ(d[1], 0.0f);
     // dtimer8_ measures from the previous dtime_, through the shared slots.
     burn(0.05);
     freal8 d8[2] = {-1, -1};
@@ -186,6 +190,12 @@ TEST(Timers, ProcessorTimeOnOneProcessor) {
     EXPECT_NEAR(dtime_(d), total, 0.03f);
     EXPECT_NEAR(d[0], e[0], 0.011f);
     EXPECT_NEAR(d[1], e[1], 0.011f);
+    // Right after: at most a tick in either part.
+    dtime_(d);
+    for (const freal4 part : d) {
+      EXPECT_GE(part, 0.0f);
+      EXPECT_LE(part * tick, 1.001) << part;
+    }
     burn(0.1);
     freal8 d8[2];
     EXPECT_NEAR(dtimer8_(d8), 0.1, 0.05);
