@@ -53,6 +53,16 @@ void rearm_once() {
   if (call == 1) kvsig::note(kResult, arm(1, rearm_once));
 }
 
+// Notes the time of the call and its thread, as above, without re-arming.
+void note_call() {
+  ++g_calls;
+  kvsig::note(static_cast<int64_t>((now() - g_start) * 1000),
+              pthread_equal(pthread_self(), g_main_thread) ? 1 : 0);
+}
+
+constexpr int64_t kOtherCall = 1002;
+void other_call() { kvsig::note(kOtherCall, 0); }
+
 }  // namespace
 
 TEST(Alarm, SecondsLeftRoundElapsedTimeUpAndArmedAlarmStays) {
@@ -76,14 +86,28 @@ TEST(Alarm, SecondsLeftRoundElapsedTimeUpAndArmedAlarmStays) {
   EXPECT_EQ(out.notes, expected);
 }
 
-TEST(Alarm, NearlyExpiredAlarmReportsOneSecondLeft) {
+TEST(Alarm, NearlyExpiredAlarmReportsOneSecondLeftAndFiresUnchanged) {
+  // Two seconds armed, one gone: one left.  Neither a later arming with
+  // another procedure nor a call with 0 changes or cancels the alarm.
   const kvsig::Outcome out = kvsig::run([] {
-    arm(2, nothing);
-    pause_for(1.1);
-    kvsig::note(kResult, arm(10, nothing));
+    g_start = now();
+    g_main_thread = pthread_self();
+    kvsig::note(kResult, arm(2, note_call));
+    pause_for(1.0);
+    kvsig::note(kResult, arm(10, other_call));
+    kvsig::note(kResult, arm(0, other_call));
+    while (g_calls < 1 && now() - g_start < 4.0) usleep(10000);
+    pause_for(0.3);  // no second call follows
   });
   ASSERT_TRUE(out.exited(0));
-  EXPECT_EQ(out.notes, std::vector<Note>({{kResult, 1}}));
+  ASSERT_EQ(out.notes.size(), 4u) << ::testing::PrintToString(out.notes);
+  EXPECT_EQ(out.notes[0], (Note{kResult, 0}));
+  EXPECT_EQ(out.notes[1], (Note{kResult, 1}));
+  EXPECT_EQ(out.notes[2], (Note{kResult, 1}));
+  const Note call = out.notes[3];  // the first procedure, once, off the main thread
+  EXPECT_GE(call.a, 1900);
+  EXPECT_LT(call.a, 2600);
+  EXPECT_EQ(call.b, 0);
 }
 
 TEST(Alarm, ProcedureRunsOnTheAlarmThreadAndMayRearm) {

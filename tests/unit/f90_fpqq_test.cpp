@@ -77,6 +77,7 @@ TEST_F(FpQQ, WordsTranslateToThePrimitiveLayout) {
       {0x0A3F, 0x8001F | 0x200 | 0x10000, 0x0A3F},
       {0x037F, 0x8001F, 0x033F},                     // 0x0040 is not in the table
       {0x013F, 0x8001F, 0x033F},                     // reserved precision reads as 64-bit
+      {0x0100, 0x00000, 0x0300},                     // likewise with every trap enabled
       {0x0C01, 0x10 | 0x300 | 0x20000, 0x0C01},    // only invalid masked, 24-bit
       {0x0002, 0x80000 | 0x20000, 0x0002},
       {static_cast<fint2>(0xE03F), 0x8001F | 0x20000, 0x003F},  // bits above 0x1000 dropped

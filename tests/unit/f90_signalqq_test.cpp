@@ -62,6 +62,14 @@ TEST(SignalQQ, UnknownQQNumbersAreRefusedSilently) {
   }
   EXPECT_EQ(kvtest::take_recorded(), 0);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(sigQQForHandlers[i], nullptr);
+
+  // With a handler on every signal of the table, a refused number sends nothing.
+  const kvsig::Outcome out = kvsig::run([] {
+    for (const auto &pair : sigXlatTable) install(pair[0], one_argument());
+    for (fint4 qq : {0, 21, 23}) kvsig::note(kResult, raise_qq(qq));
+  });
+  ASSERT_TRUE(out.exited(0));
+  EXPECT_EQ(out.notes, std::vector<Note>(3, Note{kResult, -1}));
 }
 
 TEST(SignalQQ, FloatingPointTrapsGiveSubcodesThenReachTheRunTime) {

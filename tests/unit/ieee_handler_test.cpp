@@ -51,6 +51,24 @@ TEST_F(IeeeHandler, WordsAreKnownByTheirFirstPlaceInTheList) {
                                                         << ']';
 }
 
+TEST_F(IeeeHandler, ShortAndCapitalWordsNameTheirWord) {
+  // A recorded procedure tells get from clear, and division from the rest.
+  const kvsig::Outcome out = kvsig::run([] {
+    kvsig::note(kResult, handler("set", "d"));
+    kvsig::note(kResult, _control87(0, 0) & 0x8001F);
+    _control87(0x8001F, 0x8001F);
+    kvsig::note(kResult, handler("GET", "division"));
+    kvsig::note(kResult, handler("ge", "D"));
+    kvsig::note(kResult, handler("get", "inv"));
+    kvsig::note(kResult, handler("get", "flow"));
+  });
+  ASSERT_TRUE(out.exited(0));
+  const int64_t p = address(note_fpe);
+  const std::vector<Note> expected = {{kResult, 0}, {kResult, 0x8001F & ~0x8}, {kResult, p},
+                                      {kResult, p}, {kResult, 0},              {kResult, 1}};
+  EXPECT_EQ(out.notes, expected);
+}
+
 TEST_F(IeeeHandler, FailedConversionIsRefused) {
   kvtest::clear_error_state();
   EXPECT_EQ(ieee_handler_(nullptr, "all", note_fpe, 3, 3), 1);
