@@ -145,6 +145,7 @@ TEST_F(FileSearch, WildcardNames) {
       {"*.f90", {"a.f90", ".f90"}},
       {"a?c", {"abc", "a?c"}},
       {"a**b", {"ab", "axyb"}},
+      {"a*b", {"ab", "axyb"}},
       {"a*?*b", {"axyb"}},
       {"?", {"a", "."}},
       {"*.F90", {"a.F90"}},
@@ -257,6 +258,7 @@ TEST_F(FileSearch, FindfileInItsDirectoryThenAlongTheVariable) {
   ASSERT_EQ(mkdir(dir.file("p2").c_str(), 0755), 0);
   kvtest::write_file(dir.file("p2/tool"), "");
   kvtest::write_file(dir.file("here"), "");
+  kvtest::write_file(dir.file("p1/here"), "");  // the working directory comes first
   const std::string var_value = "::" + dir.file("p1") + ":" + dir.file("p2") + "  ";
   const int code = kvtest::child_exit_code([&] {
     if (chdir(dir.path().c_str()) != 0) return 90;
@@ -268,6 +270,7 @@ TEST_F(FileSearch, FindfileInItsDirectoryThenAlongTheVariable) {
       return findfileqq_(n.data(), v.data(), o.data(), n.len(), v.len(), o.len());
     };
     if (find("here", unset, out) != 6 || out.trimmed() != "./here") return 1;
+    if (find("here", var, out) != 6 || out.trimmed() != "./here") return 10;
     const std::string tool = dir.file("p2/tool");
     if (find("tool", var, out) != static_cast<fint4>(tool.size()) || out.trimmed() != tool) return 2;
     // A directory part is tried as given, then only the name along the variable.

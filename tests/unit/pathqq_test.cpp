@@ -2,6 +2,7 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,11 @@ std::string fullpath(const std::string &name, size_t length = 4200) {
   const fint4 n = fullpathqq_(in.data(), out.data(), in.len(), out.len());
   EXPECT_EQ(static_cast<size_t>(n), out.trimmed().size()) << name;
   return out.trimmed();
+}
+
+bool resolves_to_itself(const char *path) {
+  char real[4096];
+  return realpath(path, real) != nullptr && strcmp(real, path) == 0;
 }
 
 struct Split {
@@ -120,6 +126,10 @@ TEST_F(PathNames, FullpathCompletesAndCuts) {
   EXPECT_EQ(fullpath("kv-nosuch-name"), cwd() + "/kv-nosuch-name");
   EXPECT_EQ(fullpath(""), cwd() + "/");
   EXPECT_EQ(fullpath(root + "/link/file"), root + "/sub/file");
+  EXPECT_EQ(fullpath(root + "/nosuch/file"), root + "/nosuch/file");
+  if (resolves_to_itself("/usr") && access("/usr/nosuch", F_OK) != 0) {
+    EXPECT_EQ(fullpath("/usr/nosuch/file"), "/usr/nosuch/file");
+  }
   EXPECT_EQ(kvtest::take_recorded(), 0);
 
   FChar in(root), out(5, '#');
@@ -141,6 +151,14 @@ TEST_F(PathNames, SplitIntoDirectoryNameAndExtension) {
   EXPECT_EQ(s.name, "libm.so");
   EXPECT_EQ(s.ext, ".6");
   EXPECT_EQ(s.result, static_cast<fint4>(root.size() + 5));
+  // The same for a system name, when no symbolic link is on its way.
+  struct stat st;
+  if (resolves_to_itself("/usr/lib") &&
+      (lstat("/usr/lib/libm.so.6", &st) != 0 || S_ISREG(st.st_mode))) {
+    s = split("/usr/lib/libm.so.6");
+    EXPECT_EQ(s.drive + s.dir + "|" + s.name + "|" + s.ext, "   /usr/lib/|libm.so|.6");
+    EXPECT_EQ(s.result, 9);
+  }
 
   struct Case {
     std::string in, name, ext;
