@@ -55,6 +55,13 @@ TEST(Qsort, WrapperWidensTheSixteenBitResult) {
   EXPECT_EQ(my_wrapper(&two, &one, f), 1);
   EXPECT_EQ(my_wrapper(&two, &two, f), 0);
   EXPECT_EQ(my_wrapper(&big, &one, f), static_cast<int16_t>(69999));  // wraps in 16 bits
+  const int32_t far = 65537;  // a result of 65536 is a result of 0: the two are equal
+  EXPECT_EQ(my_wrapper(&far, &one, f), 0);
+  int32_t pair[] = {65537, 1};
+  const fint8 two8 = 2, size8 = 4;
+  qsort_(pair, &two8, &size8, compare_dirty_high);
+  EXPECT_EQ(pair[0], 65537);
+  EXPECT_EQ(pair[1], 1);
 }
 
 // A count or size below 1 is left alone rather than taken as unsigned.

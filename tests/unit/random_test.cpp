@@ -44,6 +44,8 @@ TEST(Ran, KnownValues) {
   }
   fint4 seed = 12345;
   EXPECT_NEAR(ran_(&seed), 0.2774901f, 1e-7f);
+  ran_(&seed);  // continues from the stored 595905495
+  EXPECT_EQ(seed, int64_t(595905495) * 48271 % 2147483647);
 }
 
 // The Schrage steps must agree with the plain 64-bit recurrence everywhere.
@@ -104,12 +106,13 @@ TEST(RandomFlags, ZeroContinuesOneRestartsOtherReseeds) {
   const fint4 zero = 0, one = 1, five = 5;
   for (const FlagRoutine &r : kFlagRoutines) {
     __FFsetseed(5);
-    const double first = r.primitive(), second = r.primitive();
+    const double first = r.primitive(), second = r.primitive(), third = r.primitive();
     __FFresetseed();
     const double initial = r.primitive();
 
     EXPECT_EQ(r.call(&five), first) << r.name;
     EXPECT_EQ(r.call(&zero), second) << r.name;
+    EXPECT_EQ(r.call(&zero), third) << r.name;
     EXPECT_EQ(r.call(&five), first) << r.name;
     EXPECT_EQ(r.call(&one), initial) << r.name;
     EXPECT_NE(first, second) << r.name;

@@ -279,6 +279,7 @@ TEST(Sortqq, Refusals) {
   };
   const Case cases[] = {
       {0, KAVMOR_SRT_INT4, EINVAL},  {-3, KAVMOR_SRT_INT4, EINVAL}, {4, 0x70000, EINVAL},
+      {1, 0x70000, EINVAL},          {INT64_MAX, 0x70000, EINVAL},
       {4, 32767, EINVAL},            {4, 0x90000, EINVAL},          {4, -1, ENOMEM},
       {-1, -1, EINVAL},
   };
