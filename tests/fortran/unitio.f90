@@ -73,6 +73,21 @@ program unitio
   call check(ftelli8(44) < 0 .and. ierrno() == -ftelli8(44), 'ftelli8 on an unconnected unit')
   call check(getpos(44) < 0 .and. getposi8(44) < 0, 'getpos on an unconnected unit')
   call flush(44)
+
+  ! getc reads unit 5 wherever it is connected, putc writes unit 6, and
+  ! neither touches the other units the program has open.
+  open (unit=10, file='unitio_other.txt', status='replace', access='stream', form='unformatted')
+  call check(fputc(10, 'z') == 0 .and. fseek(10, 0, 0) == 0, 'another open unit')
+  open (unit=20, file='unitio_in.txt', status='replace', access='stream', form='unformatted')
+  write (20) 'q'
+  close (20)
+  open (unit=5, file='unitio_in.txt', status='old', access='stream', form='unformatted')
+  call check(getc(c) == 0 .and. c == 'q', 'getc reads unit 5')
+  call check(getc(c) == -1, 'getc at the end of unit 5')
+  close (5, status='delete')
+  call check(putc('k') == 0 .and. putc(achar(10)) == 0, 'putc to standard output')
+  call check(fgetc(10, c) == 0 .and. c == 'z' .and. fgetc(10, c) == -1, 'other unit untouched')
+  close (10, status='delete')
   print '(a)', 'unit character I/O ok'
 
 end program unitio

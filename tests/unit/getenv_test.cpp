@@ -38,11 +38,13 @@ std::string pad(const std::string &s, size_t n = 12) { return s + std::string(n 
 TEST(Getenv, NameEndsAtTheFirstBlankAndValueIsCutOrPadded) {
   kvtest::expect_in_child([] {
     setenv("KAVMOR_TEST_VAR", "abcde", 1);
+    setenv("HOME", "/home/kv", 1);
     struct Case {
       std::string name;
       size_t value_len;
       std::string value;
     } cases[] = {
+        {"HOME      ", 10, "/home/kv  "},
         {"KAVMOR_TEST_VAR     ", 10, "abcde     "},
         {"KAVMOR_TEST_VAR X", 10, "abcde     "},  // an interior blank ends the name
         {"KAVMOR_TEST_VAR", 5, "abcde"},
@@ -102,9 +104,11 @@ TEST(Setenvqq, SetsRemovesAndRefuses) {
       int recorded;
       const char *after;  // FOO afterwards, null when unset
     } cases[] = {
-        {"FOO=bar   ", 1, 0, "bar"}, {"FOO=a b", 1, 0, "a b"},
-        {"FOO=   ", 1, 0, nullptr},  // empty value removes
-        {"FOO=", 1, 0, nullptr},     // removing an unset variable succeeds
+        {"FOO=bar   ", 1, 0, "bar"},
+        {"FOO=", 1, 0, nullptr},  // empty value removes
+        {"FOO=", 1, 0, nullptr},  // removing an unset variable succeeds
+        {"FOO=a b", 1, 0, "a b"},
+        {"FOO=   ", 1, 0, nullptr},
         {"FOO", 0, EINVAL, nullptr}, {"FOO=x=y", 0, 0, nullptr},  // the name would be FOO=x
         {"=x", 0, 0, nullptr},
     };

@@ -1,10 +1,13 @@
 // Ending the program, running commands and programs, pausing.
+#include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +16,17 @@
 #include "kavmor_test.h"
 
 using kvtest::FChar;
+
+// Every command the library hands to system() is kept here, then run by the
+// C library's own system().
+static std::string last_shell_text;
+
+extern "C" int system(const char *command) {
+  using system_fn = int (*)(const char *);
+  static const system_fn real = reinterpret_cast<system_fn>(dlsym(RTLD_NEXT, "system"));
+  last_shell_text = command != nullptr ? command : "";
+  return real(command);
+}
 
 namespace {
 
@@ -96,6 +110,17 @@ TEST(Runqq, QuotesTheProgramAndAlwaysAddsOneBlank) {
     EXPECT_EQ(runqq_(program.data(), arguments.data(), program.len(), arguments.len()), 0);
     EXPECT_EQ(read_file(dir.file("out")), c.recorded) << c.arguments;
   }
+  kvtest::expect_in_child([] {
+    // The listing itself goes nowhere.
+    fflush(stdout);
+    const int saved = dup(1), null = open("/dev/null", O_WRONLY);
+    ASSERT_TRUE(saved >= 0 && null >= 0 && dup2(null, 1) == 1);
+    FChar ls("ls"), blanks("    ");
+    const fint2 result = runqq_(ls.data(), blanks.data(), ls.len(), blanks.len());
+    dup2(saved, 1);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(last_shell_text, "\"ls\" ");
+  });
 }
 
 TEST(Runqq, FailureSignalAndMemory) {
@@ -170,6 +195,20 @@ TEST(Beepqq, BellGoesToBufferedStandardOutput) {
   beepqq_();
   fflush(stdout);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\a");
+}
+
+TEST(Seterrormodeqq, DoesNothingWhateverItsArguments) {
+  kvtest::clear_error_state();
+  errno = 5;
+  portlib_local_errno = 6;
+  seterrormodeqq_();
+  const flogical prompt = 1;
+  reinterpret_cast<void (*)(const flogical *)>(&seterrormodeqq_)(&prompt);
+  reinterpret_cast<void (*)(const void *, const void *)>(&seterrormodeqq_)(nullptr, &prompt);
+  EXPECT_EQ(errno, 5);
+  EXPECT_EQ(portlib_local_errno, 6);
+  EXPECT_EQ(kvtest::take_recorded(), 0);
+  portlib_local_errno = 0;
 }
 
 TEST(Establishqq, ReportsTheRuntimeResult) {

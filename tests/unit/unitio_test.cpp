@@ -39,6 +39,9 @@ TEST(Getc, ReadsStandardInputUntilEndOfFile) {
     EXPECT_EQ(c.str(), "b##");
     EXPECT_EQ(getc_(c.data(), c.len()), -1);
     EXPECT_EQ(c.str(), "b##");
+    const fint4 five = 5;
+    EXPECT_EQ(fgetc_(&five, c.data(), c.len()), -1);  // end of file is not an error
+    EXPECT_EQ(c.str(), "b##");
     EXPECT_EQ(portlib_local_errno, 77);
     EXPECT_EQ(errno, 0);
     EXPECT_EQ(kvtest::take_recorded(), 0);
