@@ -315,15 +315,15 @@ class Generator:
             return f"type(c_ptr) :: {name}"
         return f"{self.f_type(res['type'], bind)} :: {name}"
 
-    def f_interface(self, r, indent=4, abstract_name=None):
+    def f_interface(self, r, indent=4):
         conv = r.get("convention", "fortran")
         bind = conv == "c" or bool(r.get("bind"))
-        name = abstract_name or r["name"]
+        name = r["name"]
         args = r.get("args", [])
         res = r.get("result")
         suffix = ""
         if bind:
-            suffix = " bind(C)" if abstract_name else f' bind(C, name="{r["symbol"]}")'
+            suffix = f' bind(C, name="{r["symbol"]}")'
         pad = " " * indent
         kind = "function" if res is not None else "subroutine"
         # A dummy argument may not share the procedure's name (bit_'s argument bit).
@@ -373,7 +373,6 @@ class Generator:
 
     def module(self, module, title):
         routines = [r for r in self.routines if self.module_of(r) == module and not r.get("no_interface")]
-        used = []
         out = [
             f"! {title}",
             "! Generated from catalogue/kavmor.json by catalogue/generate.py.",
@@ -397,12 +396,6 @@ class Generator:
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
-        if used:
-            out.append("  abstract interface")
-            for n in used:
-                i = self.interfaces[n]
-                out += self.f_interface(dict(i, symbol=n), abstract_name=n)
-            out += ["  end interface", ""]
         out.append("  interface")
         for fam, info in self.families.items():
             rs = [r for r in routines if r["family"] == fam]
