@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/cstr.h"
+#include "common/path_split.h"
 #include "common/wildcard.h"
 
 // Entries are examined and removed relative to the directory's descriptor,
@@ -16,15 +17,9 @@ KAVMOR_EXPORT fint4 delfilesqq_(const char *pattern, fchar_len pattern_len) {
   kavmor::CStr text(pattern, pattern_len);
   if (!text) return 0;
 
-  char *whole = text.data();
-  char *slash = strrchr(whole, '/');
-  const char *directory = cwd;
-  const char *wildcard = whole;
-  if (slash != nullptr) {
-    *slash = '\0';
-    directory = whole;
-    wildcard = slash + 1;
-  }
+  const kavmor::PathParts parts = kavmor::split_at_last_slash(text.data(), cwd);
+  const char *directory = parts.directory;
+  const char *wildcard = parts.name;
   DIR *dir = opendir(directory);
   if (dir == nullptr) return 0;
   const int fd = dirfd(dir);

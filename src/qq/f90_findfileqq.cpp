@@ -5,6 +5,7 @@
 
 #include "common/cstr.h"
 #include "common/errors.h"
+#include "common/path_split.h"
 #include "common/search_path.h"
 
 namespace {
@@ -32,15 +33,9 @@ KAVMOR_EXPORT fint4 findfileqq_(const char *filename, const char *varname, char 
   if (!file) return 0;
 
   // Directory part and name part; the name alone is searched along the variable.
-  char *whole = file.data();
-  char *slash = strrchr(whole, '/');
-  const char *directory = ".";
-  const char *base = whole;
-  if (slash != nullptr) {
-    *slash = '\0';
-    directory = whole;
-    base = slash + 1;
-  }
+  const kavmor::PathParts parts = kavmor::split_at_last_slash(file.data(), ".");
+  const char *directory = parts.directory;
+  const char *base = parts.name;
   char found[4353];
   if (kavmor::search_directory(found, base, directory)) {
     const fint4 n = store_found(path, path_len, found);

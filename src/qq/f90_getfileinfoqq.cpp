@@ -10,6 +10,7 @@
 
 #include "common/cstr.h"
 #include "common/errors.h"
+#include "common/path_split.h"
 #include "common/wildcard.h"
 
 namespace {
@@ -141,14 +142,9 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
   char text[kPatternLimit];
   memcpy(text, pattern, static_cast<size_t>(n));
   text[n] = '\0';
-  char *slash = strrchr(text, '/');
-  const char *directory = ".";
-  const char *wildcard = text;
-  if (slash != nullptr) {
-    *slash = '\0';
-    directory = text;
-    wildcard = slash + 1;
-  }
+  const kavmor::PathParts parts = kavmor::split_at_last_slash(text, ".");
+  const char *directory = parts.directory;
+  const char *wildcard = parts.name;
 
   if (dir == nullptr) {
     dir = opendir(directory);
