@@ -362,13 +362,14 @@ void sort_typed(unsigned char *a, size_t n, const Codec &codec) {
   shell_sort<T>(a, n);
 }
 
-template <class T>
-fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int64_t n) {
-  const T key = load<T>(key_address);
+// The halving search: order_at(i) compares the key with element i; the
+// result is the 1-based index of the first equal element the halving meets.
+template <class OrderAt>
+fint4 halving_search(int64_t n, OrderAt order_at) {
   int64_t lo = 0, hi = n - 1;
   while (lo <= hi) {
     const int64_t mid = lo + (hi - lo) / 2;
-    const int order = search_order(key, load<T>(a + static_cast<size_t>(mid) * sizeof(T)));
+    const int order = order_at(mid);
     if (order < 0)
       hi = mid - 1;
     else if (order > 0)
@@ -379,19 +380,18 @@ fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int
   return 0;
 }
 
+template <class T>
+fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int64_t n) {
+  const T key = load<T>(key_address);
+  return halving_search(n, [&](int64_t i) {
+    return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
+  });
+}
+
 fint4 search_bytes(const unsigned char *key, const unsigned char *a, int64_t n, size_t w) {
-  int64_t lo = 0, hi = n - 1;
-  while (lo <= hi) {
-    const int64_t mid = lo + (hi - lo) / 2;
-    const int order = w == 0 ? 0 : memcmp(key, a + static_cast<size_t>(mid) * w, w);
-    if (order < 0)
-      hi = mid - 1;
-    else if (order > 0)
-      lo = mid + 1;
-    else
-      return static_cast<fint4>(mid + 1);
-  }
-  return 0;
+  return halving_search(n, [&](int64_t i) {
+    return w == 0 ? 0 : memcmp(key, a + static_cast<size_t>(i) * w, w);
+  });
 }
 
 void refuse_sort(fint8 *count, int e) {
