@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/times.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -38,6 +39,15 @@ int64_t thread_count() {
 
 fint4 arm(fint4 seconds, kavmor_alarm_proc proc) { return alarm_(&seconds, proc); }
 
+// Waits for the alarm's time unit (half a clock tick of times()) to begin
+// anew, so that a call made at once still falls in the unit of the arming.
+void start_of_half_tick() {
+  struct tms t;
+  const clock_t unit = times(&t) / 2;
+  while (times(&t) / 2 == unit) {
+  }
+}
+
 void nothing() {}
 
 double g_start;
@@ -70,9 +80,12 @@ TEST(Alarm, SecondsLeftRoundElapsedTimeUpAndArmedAlarmStays) {
     kvsig::note(kResult, arm(0, nothing));  // idle: nothing to do
     kvsig::note(kResult, arm(-5, nothing));
     kvsig::note(kThreads, thread_count());
-    kvsig::note(kResult, arm(10, nothing));
+    start_of_half_tick();
+    const fint4 armed = arm(10, nothing);
+    const fint4 just_armed = arm(10, nothing);
+    kvsig::note(kResult, armed);
     kvsig::note(kThreads, thread_count());
-    kvsig::note(kResult, arm(10, nothing));  // just armed
+    kvsig::note(kResult, just_armed);
     pause_for(0.3);
     kvsig::note(kResult, arm(10, nothing));  // 0.3 s rounds up to 1
     pause_for(0.9);
