@@ -4,7 +4,7 @@
 if(NOT TARGET kavmor_time_clock_double)
   add_library(kavmor_time_clock_double SHARED
               ${CMAKE_CURRENT_SOURCE_DIR}/support/time_clock_double.cpp)
-  target_compile_options(kavmor_time_clock_double PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(kavmor_time_clock_double PRIVATE -Wall -Wextra ${KAVMOR_WERROR_FLAG})
   set_target_properties(kavmor_time_clock_double PROPERTIES
                         LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()
