@@ -12,6 +12,10 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
   docs/reference.md         every routine by family
   exports/functions.txt     the export lists that the export check compares
   exports/data.txt          with the library's dynamic symbol table
+  flang/...                 the same modules and export lists for LLVM Flang
+                            (flang/fortran/, flang/exports/), and
+                            flang/exports/aliases.ld, the linker assignments
+                            that give the Flang library its second names
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
 
@@ -23,6 +27,10 @@ Catalogue entries (see the file itself for the full vocabulary):
             (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
+  flang_symbol: a second external name that the Flang flavour exports
+            beside symbol and that its modules call instead: Flang's own
+            run-time defines some of these names, and bind(C) names must be
+            C identifiers there
   interface (procedure argument types): ctypedef, [result], args, [convention]
   data:     symbol, family, cdecl, doc
 """
@@ -97,7 +105,8 @@ def c_join(ctype, name):
 
 
 class Generator:
-    def __init__(self, data, constants_src=None):
+    def __init__(self, data, constants_src=None, flavour="gfortran"):
+        self.flavour = flavour
         self.families = data["families"]
         self.interfaces = data.get("interfaces", {})
         self.routines = data["routines"]
@@ -315,6 +324,12 @@ class Generator:
             return f"type(c_ptr) :: {name}"
         return f"{self.f_type(res['type'], bind)} :: {name}"
 
+    def second_name(self, r):
+        """The Fortran name of a routine's Flang second name, or None."""
+        if self.flavour != "flang" or "flang_symbol" not in r:
+            return None
+        return self.fortran_name(r["flang_symbol"])
+
     def f_interface(self, r, indent=4):
         conv = r.get("convention", "fortran")
         bind = conv == "c" or bool(r.get("bind"))
@@ -322,8 +337,17 @@ class Generator:
         args = r.get("args", [])
         res = r.get("result")
         suffix = ""
+        symbol = r["symbol"]
+        if self.second_name(r):
+            # A bind(C) routine keeps its Fortran name and takes the second
+            # name as its binding label; the others are reached through a
+            # generic of their Fortran name (see module()).
+            if bind:
+                symbol = r["flang_symbol"]
+            else:
+                name = self.second_name(r)
         if bind:
-            suffix = f' bind(C, name="{r["symbol"]}")'
+            suffix = f' bind(C, name="{symbol}")'
         pad = " " * indent
         kind = "function" if res is not None else "subroutine"
         # A dummy argument may not share the procedure's name (bit_'s argument bit).
@@ -396,15 +420,24 @@ class Generator:
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
+        generic = [r for r in routines if self.second_name(r) and not (
+            r.get("convention") == "c" or r.get("bind"))]
+        if generic:
+            out.append("  ! Reached through their second names (see the generics below).")
+            out += self.wrap("  private :: " + ", ".join(self.second_name(r) for r in generic), 2)
+            out.append("")
         out.append("  interface")
         for fam, info in self.families.items():
-            rs = [r for r in routines if r["family"] == fam]
+            rs = [r for r in routines if r["family"] == fam and r not in generic]
             if not rs:
                 continue
             out.append(f"    ! ---- {info['title']}")
             for r in rs:
                 out += self.f_interface(r)
-        out += ["  end interface", f"end module kavmor_{module}", ""]
+        out.append("  end interface")
+        for r in generic:
+            out += ["", f"  interface {r['name']}"] + self.f_interface(r) + [f"  end interface {r['name']}"]
+        out += [f"end module kavmor_{module}", ""]
         return "\n".join(out)
 
     # ------------------------------------------------------------ reference
@@ -436,7 +469,23 @@ class Generator:
                 out += [f"### `{d['symbol']}` (data)", "", d["doc"], "", "```c", f"extern {d['cdecl']};", "```", ""]
         return "\n".join(out)
 
+    def flang_files(self):
+        second = sorted((r["flang_symbol"], r["symbol"]) for r in self.routines if "flang_symbol" in r)
+        return {
+            "flang/fortran/kavmor_port.f90": self.module(
+                "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (Flang)."),
+            "flang/fortran/kavmor_posix.f90": self.module(
+                "posix", "Explicit interfaces of the POSIX binding of kavmor, and its named constants (Flang)."),
+            "flang/exports/functions.txt": "".join(
+                f"{s}\n" for s in sorted([r["symbol"] for r in self.routines] + [n for n, _ in second])),
+            "flang/exports/data.txt": "".join(f"{s}\n" for s in sorted(d["symbol"] for d in self.data)),
+            "flang/exports/aliases.ld": "/* Second names of the Flang flavour (catalogue/kavmor.json). */\n"
+            + "".join(f"\"{n}\" = \"{sym}\";\n" for n, sym in second),
+        }
+
     def files(self):
+        if self.flavour == "flang":
+            return self.flang_files()
         return {
             "include/kavmor.h": self.header(),
             "fortran/kavmor_port.f90": self.module(
@@ -453,9 +502,11 @@ def main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
     constants_src = argv[argv.index("--constants") + 1] if "--constants" in argv else None
-    gen = Generator(json.loads(Path(argv[1]).read_text()), constants_src)
+    catalogue = json.loads(Path(argv[1]).read_text())
     outdir = Path(argv[2])
-    for rel, text in gen.files().items():
+    files = Generator(catalogue, constants_src).files()
+    files.update(Generator(catalogue, constants_src, "flang").files())
+    for rel, text in files.items():
         p = outdir / rel
         p.parent.mkdir(parents=True, exist_ok=True)
         if not p.exists() or p.read_text() != text:  # keep timestamps of unchanged files
