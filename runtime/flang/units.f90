@@ -128,15 +128,15 @@ contains
     select case (mode)
     case (by_stream_bytes)
       read (int(unit), iostat=ios) c
-    case (by_record, by_stream_text)
-      if (mode == by_record) then
-        pos = -1
-        size = -1
-        inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
-        if (ios == 0 .and. size >= 0 .and. pos > size) then
-          r = -2
-          return
-        end if
+    case (by_stream_text)
+      read (int(unit), '(a1)', advance='no', iostat=ios) c
+    case (by_record)
+      pos = -1
+      size = -1
+      inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
+      if (ios == 0 .and. size >= 0 .and. pos > size) then
+        r = -2
+        return
       end if
       read (int(unit), '(a1)', advance='no', iostat=ios) c
       if (ios == iostat_eor) then
@@ -153,8 +153,22 @@ contains
     end if
   end function kv_unit_getc
 
+  ! True when a formatted write at the unit's position would cut the file
+  ! there: Flang ends a formatted file after the last data written to it.
+  logical function inside_text(unit)
+    integer(c_int64_t), intent(in) :: unit
+    integer(8) :: pos, size
+    integer :: ios
+    pos = -1
+    size = -1
+    inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
+    inside_text = ios /= 0 .or. (size >= 0 .and. pos - 1 < size)
+  end function inside_text
+
   ! Writes one byte; a newline on a record unit ends the record.  0, or -1
-  ! for a unit that is not connected, not writable or failed.
+  ! for a unit that is not connected, not writable or failed, and for a
+  ! formatted unit positioned before its end, where the write would lose
+  ! the rest of the file.
   function kv_unit_putc(unit, ch) bind(C, name="kv_unit_putc") result(r)
     integer(c_int64_t), value :: unit
     integer(c_int), value :: ch
@@ -164,6 +178,7 @@ contains
     r = -1
     call unit_state(unit, connected, mode, action)
     if (.not. connected .or. action == 0) return
+    if (mode /= by_stream_bytes .and. inside_text(unit)) return
     select case (mode)
     case (by_stream_bytes)
       write (int(unit), iostat=ios) achar(iand(ch, 255))
@@ -181,9 +196,11 @@ contains
     if (ios == 0) r = 0
   end function kv_unit_putc
 
-  ! Moves a stream unit to a byte offset from the start (origin 0), the
-  ! current position (1) or the end (2).  Units that are not streams have no
-  ! byte position to move to: -1, and the unit is left as it was.
+  ! Moves an unformatted stream unit to a byte offset from the start
+  ! (origin 0), the current position (1) or the end (2).  Flang has no byte
+  ! position to move a formatted unit to (sequential: POS= is refused; a
+  ! formatted stream misreads after it), nor a direct-access one: -1, and
+  ! the unit is left as it was.
   function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek") result(r)
     integer(c_int64_t), value :: unit, offset, origin
     integer(c_int) :: r
@@ -192,13 +209,8 @@ contains
     integer(8) :: pos, size, target
     r = -1
     call unit_state(unit, connected, mode, action)
-    if (.not. connected) return
-    if (mode /= by_stream_bytes .and. mode /= by_stream_text) return
+    if (.not. connected .or. mode /= by_stream_bytes) return
     if (origin < 0 .or. origin > 2) return
-    if (action /= 0) then
-      flush (int(unit), iostat=ios)
-      if (ios /= 0) return
-    end if
     pos = -1
     size = -1
     inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
@@ -215,20 +227,12 @@ contains
     if (offset > huge(target) - target .or. target + offset < 1) return
     target = target + offset
     ! A read may position past the end (it then meets the end of file, as
-    ! a later read would); a write positions a writable unit.
-    if (action == 0) then
-      if (mode == by_stream_bytes) then
-        read (int(unit), pos=target, iostat=ios)
-      else
-        read (int(unit), '(a)', advance='no', pos=target, iostat=ios)
-      end if
+    ! a later read would); a write-only unit is positioned by a write.
+    if (action /= 1) then
+      read (int(unit), pos=target, iostat=ios)
       if (ios == iostat_end) ios = 0
     else
-      if (mode == by_stream_bytes) then
-        write (int(unit), pos=target, iostat=ios)
-      else
-        write (int(unit), '(a)', advance='no', pos=target, iostat=ios)
-      end if
+      write (int(unit), pos=target, iostat=ios)
     end if
     if (ios == 0) r = 0
   end function kv_unit_seek

@@ -1,0 +1,59 @@
+! What a Flang program needs of its own flavour: the routines whose names
+! Flang's run-time also defines reach the library through the modules even
+! with Flang's copies linked in (GETARG, IARGC and SLEEP below pull them
+! in), the command line is Flang's, and characters taken by fgetc leave
+! the rest of standard input to Flang's READ.  Run with standard input
+! "xyz\nsecond line\n", LOGNAME set to a name that is not the user's, and
+! the arguments "one" and "two words".
+program flavour
+  use kvtest_check
+  use kavmor_port, only: access, fdate, flush, getlog, fgetc, fputc, ftell, stat
+  use kavmor_posix, only: ipxfargc, pxfgetarg
+  implicit none
+  integer :: u, n, ierr, st(12)
+  character(len=40) :: word, text
+  character(len=64) :: login
+  character :: c
+  integer, external :: iargc
+
+  ! Flang's own extensions, so that its copies are linked into the program.
+  call getarg(1, word)
+  call check(word == 'one' .and. iargc() == 2, 'Flang getarg')
+  call sleep(0)
+
+  open (newunit=u, file='flavour.txt', status='replace')
+  write (u, '(a)') 'x'
+  close (u)
+  call check(access('flavour.txt', 'rw') == 0, 'access of a readable file')
+  call check(access('flavour.missing', 'r') /= 0, 'access of a missing file')
+  call check(access('flavour.txt ', ' ') == 0, 'access: trailing blanks, blank mode')
+
+  call getlog(login)
+  call check(login /= ' ' .and. login /= 'kavmor-not-the-login', 'getlog asks the system')
+  call fdate(text)
+  call check(len_trim(text) == 24 .and. text(4:4) == ' ' .and. text(20:20) == ' ', 'fdate')
+
+  open (newunit=u, file='flavour.txt', status='replace')
+  write (u, '(a)', advance='no') 'abc'
+  call check(fputc(u, 'd') == 0 .and. ftell(u) == 4, 'fputc on a unit of ours')
+  call flush(u)
+  call check(stat('flavour.txt', st) == 0 .and. st(8) == 4, 'flush wrote the unit out')
+  close (u, status='delete')
+
+  ! The command line as the library sees it.
+  call check(ipxfargc() == 2, 'ipxfargc')
+  call pxfgetarg(2, word, n, ierr)
+  call check(ierr == 0 .and. n == 9 .and. word == 'two words', 'pxfgetarg')
+  call pxfgetarg(3, word, n, ierr)
+  call check(ierr == 22 .and. n == 0, 'pxfgetarg past the last argument')
+
+  ! Standard input: one character by fgetc, the rest of the line and the
+  ! next by Flang's READ; nothing is lost to a second buffer.
+  call check(fgetc(5, c) == 0 .and. c == 'x', 'fgetc of unit 5')
+  read (5, '(a)') text
+  call check(text == 'yz', 'READ goes on after fgetc')
+  read (5, '(a)') text
+  call check(text == 'second line', 'next line')
+  call check(fgetc(5, c) == -1, 'end of standard input')
+  print '(a)', 'Flang flavour ok'
+end program flavour
