@@ -8,6 +8,20 @@ flang=${3:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+# A user's build with pkg-config: the Flang modules and libraries.
+cat >"$tmp/demo.f90" <<'PROG'
+program demo
+  use kavmor_port
+  implicit none
+  character(len=80) :: banner
+  if (for_kavmor_version(banner) /= 4) error stop 1
+  print '(a)', trim(banner)
+end program demo
+PROG
+# shellcheck disable=SC2046
+"$flang" "$tmp/demo.f90" -o "$tmp/demo" $(PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig" pkg-config \
+  --cflags --libs kavmor-flang)
+case "$("$tmp/demo")" in "Zelqo Fortran portability library"*) ;; *) echo "demo failed"; exit 1 ;; esac
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 cmake -S "$src/tests/flang" -B "$tmp/build" -G Ninja -DCMAKE_Fortran_COMPILER="$flang" \
       -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
@@ -20,5 +34,6 @@ for prog in "$tmp"/build/fortran_* "$tmp"/build/example_*; do
   fi
 done
 # The flavour check links Flang's own access_, getlog_ ... (see only/flavour.f90).
-nm "$tmp/build/flang_flavour" | grep -q ' T access_$' || { echo "Flang's access_ is not linked in"; exit 1; }
+nm "$tmp/build/flang_flavour" >"$tmp/flavour.nm"
+grep -q ' T access_$' "$tmp/flavour.nm" || { echo "Flang's access_ is not linked in"; exit 1; }
 (cd "$tmp/build" && ctest -j "$jobs" --output-on-failure --timeout 120)
