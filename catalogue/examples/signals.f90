@@ -42,7 +42,7 @@ program signals_example
   if (raiseqq(21) /= -1) error stop 'not a QQ number'
 
   if (alarm(1, on_alarm) /= 0) error stop 'alarm'
-  do i = 1, 300                         ! wait up to 3 s for the one call
+  do i = 1, 1000                        ! wait up to 10 s for the one call
     if (alarms > 0) exit
     call sleepqq(10)
   end do
