@@ -63,6 +63,7 @@ target_include_directories(kavmor_flang_rt PRIVATE ${PROJECT_SOURCE_DIR}/src)
 # the run-time that Flang links into the program, whose units they serve.
 # The version node makes a library linked to this layer refuse any other.
 set_target_properties(kavmor_flang_rt PROPERTIES LINKER_LANGUAGE CXX
+  VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
   LINK_FLAGS "-Wl,--version-script=${PROJECT_SOURCE_DIR}/runtime/flang/layer.map"
   LINK_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/layer.map)
 
@@ -74,8 +75,11 @@ target_include_directories(kavmor_flang PUBLIC $<BUILD_INTERFACE:${KAVMOR_GEN}/i
 target_link_libraries(kavmor_flang PUBLIC kavmor_flang_rt PRIVATE m Threads::Threads ${CMAKE_DL_LIBS})
 set(_kv_aliases ${KAVMOR_GEN}/flang/exports/aliases.ld)
 set_target_properties(kavmor_flang PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-  INSTALL_RPATH "$ORIGIN" LINK_DEPENDS ${_kv_aliases}
+  LINK_DEPENDS ${_kv_aliases}
   LINK_FLAGS "-Wl,--no-undefined -Wl,-z,defs -Wl,-Bsymbolic-functions ${_kv_aliases}")
+if(KAVMOR_RPATH)
+  set_target_properties(kavmor_flang PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
 
 # ---- the modules, compiled by Flang
 set(_kv_flang_mods ${KAVMOR_GEN}/flang/modules/kavmor_port.mod ${KAVMOR_GEN}/flang/modules/kavmor_posix.mod)
@@ -90,7 +94,7 @@ add_custom_target(kavmor_flang_modules ALL DEPENDS ${_kv_flang_mods})
 # ---- installation
 set_target_properties(kavmor_flang PROPERTIES EXPORT_NAME kavmor_flang)
 install(TARGETS kavmor_flang kavmor_flang_rt EXPORT kavmorTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${_kv_flang_mods} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${KAVMOR_FLANG_MODULE_FOLDER})
 configure_file(cmake/kavmor-flang.pc.in ${PROJECT_BINARY_DIR}/kavmor-flang.pc @ONLY)

@@ -16,9 +16,9 @@ expect_needed() {  # library, the layer it must need, the pattern it must not ne
   case "$libs" in *" $2 "*) ;; *) echo "$1 does not need $2: $libs"; exit 1 ;; esac
   if grep -q -E "$3" <<<"$libs"; then echo "$1 needs the other flavour: $libs"; exit 1; fi
 }
-expect_needed "$build/libkavmor.so.5" libkavmor_rt.so 'flang'
-expect_needed "$build/libkavmor_flang.so.5" libkavmor_flang_rt.so ' libkavmor_rt\.so|gfortran'
-expect_needed "$build/libkavmor_flang_rt.so" libc.so.6 'gfortran|libkavmor_rt'
+expect_needed "$build/libkavmor.so.5" libkavmor_rt.so.5 'flang'
+expect_needed "$build/libkavmor_flang.so.5" libkavmor_flang_rt.so.5 ' libkavmor_rt\.so|gfortran'
+expect_needed "$build/libkavmor_flang_rt.so.5" libc.so.6 'gfortran|libkavmor_rt'
 
 cat >"$tmp/p.f90" <<'PROG'
 program p
@@ -39,9 +39,9 @@ fi
 [ "$(LD_LIBRARY_PATH="$build" "$tmp/g" a b)" = 2 ]
 mkdir "$tmp/flang-on-gfortran" "$tmp/gfortran-on-flang"
 cp "$build/libkavmor_flang.so.5" "$tmp/flang-on-gfortran/"
-cp "$build/libkavmor_rt.so" "$tmp/flang-on-gfortran/libkavmor_flang_rt.so"
+cp "$build/libkavmor_rt.so.5" "$tmp/flang-on-gfortran/libkavmor_flang_rt.so.5"
 cp "$build/libkavmor.so.5" "$tmp/gfortran-on-flang/"
-cp "$build/libkavmor_flang_rt.so" "$tmp/gfortran-on-flang/libkavmor_rt.so"
+cp "$build/libkavmor_flang_rt.so.5" "$tmp/gfortran-on-flang/libkavmor_rt.so.5"
 refused() {  # program, folder, the version node that must be missing
   local out
   if out=$(LD_LIBRARY_PATH="$2" "$1" a b 2>&1); then
