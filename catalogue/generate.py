@@ -582,8 +582,8 @@ class Generator:
                 notes.append(f"`{gname}` is also a generic name: a call by it with the arguments of "
                              + ", ".join(f"`{o}`" for o in others) + " calls that routine.")
             else:
-                notes.append(f"Also reached through the generic name `{gname}`, which chooses by the "
-                             "kinds of the arguments.")
+                notes.append(f"Also reached through the generic name `{gname}`, which chooses the "
+                             "routine by its arguments.")
         if r["symbol"] in self.separate_names:
             notes.append(f"No generic name: {self.separate_names[r['symbol']]}.")
         for comp, names in self.intrinsic_names.items():
@@ -666,7 +666,7 @@ class Generator:
                 out.append(f"| `{name}` | `{kind}` | {intent or '—'} | {cell(meaning)} |")
             out.append("")
         if e["result_type"]:
-            out += [f"**Result** (`{e['result_type']}`): {md(e['result'] or e['summary'])}", ""]
+            out += [f"**Result** (`{e['result_type']}`)" + (f": {md(e['result'])}" if e["result"] else ""), ""]
         if e["failure"]:
             out += [f"**Failure:** {md(e['failure'])}", ""]
         if e["errors"] is not None:
@@ -776,7 +776,7 @@ class Generator:
                 what = kind + (f", intent({intent})" if intent and intent != "value" else "")
                 out += [".TP", f"\\fB{self.roff(name)}\\fR ({self.roff(what)})", self.roff(meaning or "\\-")]
         if e["result_type"]:
-            out += [".SH RETURN VALUE", f"{self.roff(e['result_type'])}: {self.roff(e['result'] or e['summary'])}"]
+            out += [".SH RETURN VALUE", self.roff(e["result_type"]) + (f": {self.roff(e['result'])}" if e["result"] else "")]
         if e["failure"] or e["errors"] is not None:
             out.append(".SH ERRORS")
             if e["failure"]:
