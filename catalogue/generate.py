@@ -11,7 +11,9 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             every named constant of its table
   docs/reference.md         every routine by family: description, declaration,
                             arguments, result, errors, and each family's example
-  man/man3/NAME.3           the same text as one manual page per routine
+  man/man3/NAME.3kavmor     the same text as one manual page per routine, in
+                            section 3 with the library's own suffix, so that
+                            exit(3), system(3) ... of the C library stay first
   man/pages.txt             the list of those pages
   exports/functions.txt     the export lists that the export check compares
   exports/data.txt          with the library's dynamic symbol table
@@ -87,6 +89,10 @@ CTYPE_FORTRAN = {
     "double": "real(c_double)",
     "float": "real(c_float)",
 }
+
+# Manual pages go to section 3 with this suffix: a routine named like a C
+# library function (exit, system, getenv ...) must not hide that page.
+MAN_SECTION = "3kavmor"
 
 # Names of the kinds as Fortran declares them.
 F_PLAIN = {"any": "type(*)"}
@@ -760,7 +766,7 @@ class Generator:
     def man_page(self, r):
         e = self.entry(r)
         fam = self.families[r["family"]]["title"]
-        out = [f'.TH {e["name"].upper()} 3 "" "kavmor" "kavmor routine reference"',
+        out = [f'.TH {e["name"].upper()} {MAN_SECTION} "" "kavmor" "kavmor routine reference"',
                ".SH NAME", f"{self.roff(e['name'])} \\- {self.roff(e['summary'])}",
                ".SH SYNOPSIS", ".nf"]
         if e["c_only"]:
@@ -795,7 +801,7 @@ class Generator:
     def man_pages(self):
         pages = {}
         for r in self.routines:
-            page = f"{r['name']}.3"
+            page = f"{r['name']}.{MAN_SECTION}"
             if page.lower() in {p.lower() for p in pages}:
                 raise SystemExit(f"{r['symbol']}: manual page {page} written twice")
             pages[page] = self.man_page(r)
@@ -853,7 +859,7 @@ def main(argv):
         if not p.exists() or p.read_text() != text:  # keep timestamps of unchanged files
             p.write_text(text)
     # A routine that left the catalogue leaves no page behind.
-    for p in (outdir / "man" / "man3").glob("*.3"):
+    for p in (outdir / "man" / "man3").glob("*.3*"):
         if f"man/man3/{p.name}" not in files:
             p.unlink()
 

@@ -15,8 +15,8 @@ lib="$prefix/lib"
 [ "$(readelf -d "$lib/libkavmor.so.5.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')" = libkavmor.so.5 ]
 # One manual page per routine, found the way a user looks one up.
 man3="$prefix/share/man/man3"
-[ -f "$man3/getfileinfoqq.3" ]
-[ "$(find "$man3" -name '*.3' | wc -l)" -eq "$(wc -l <"$build/generated/man/pages.txt")" ]
+[ -f "$man3/getfileinfoqq.3kavmor" ]
+[ "$(find "$man3" -name '*.3kavmor' | wc -l)" -eq "$(wc -l <"$build/generated/man/pages.txt")" ]
 page=$(MANPAGER=cat MANWIDTH=100 man -M "$prefix/share/man" getfileinfoqq 2>&1) || {
   echo "man -M $prefix/share/man getfileinfoqq failed: $page" >&2
   exit 1
