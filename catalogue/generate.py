@@ -19,13 +19,15 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
   exports/data.txt          with the library's dynamic symbol table
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
-                   [--details DIR] [--examples DIR]
+                   [--details DIR] [--examples DIR] [--strict]
 
 The reference text of each family lives beside the catalogue, in
 details/<family>.json (intro; per external symbol: description, args,
 result, failure, errors) and examples/<family>.f90 (a complete program).
 Either may be missing, and so may any entry of a details file: the
-reference then falls back to the catalogue's one-line doc.
+reference then falls back to the catalogue's one-line doc.  Text for a
+routine or argument the catalogue does not have is left out and reported;
+--strict makes that an error.
 
 Catalogue entries (see the file itself for the full vocabulary):
   routine:  symbol, family, [name], [convention "fortran"|"c"], [bind],
@@ -175,17 +177,30 @@ class Generator:
                     if not self.distinguishable(a, b):
                         raise SystemExit(f"generic {gname}: the arguments cannot tell {a['symbol']} "
                                          f"from {b['symbol']}")
-        for f, d in self.details.items():
+        # Text that names no routine or argument is left out of the reference
+        # and reported (generate.py --strict fails on it).
+        self.problems = []
+        for f, d in list(self.details.items()):
             if f not in self.families:
-                raise SystemExit(f"details for unknown family {f!r}")
-            for sym, entry in d.get("routines", {}).items():
+                self.problems.append(f"details for unknown family {f!r}")
+                del self.details[f]
+                continue
+            for sym, entry in list(d.get("routines", {}).items()):
                 r = self.by_symbol.get(sym)
-                if r is None:
-                    raise SystemExit(f"details/{f}.json: unknown routine {sym}")
+                if r is None or r["family"] != f:
+                    self.problems.append(f"details/{f}.json: {sym} is no routine of the family")
+                    del d["routines"][sym]
+                    continue
                 names = {a["name"] for a in r.get("args", [])}
-                for arg in entry.get("args", {}):
+                for arg in list(entry.get("args", {})):
                     if arg not in names:
-                        raise SystemExit(f"details/{f}.json: {sym} has no argument {arg!r}")
+                        self.problems.append(f"details/{f}.json: {sym} has no argument {arg!r}")
+                        del entry["args"][arg]
+                errors = entry.get("errors")
+                if errors is not None and not all(isinstance(e, list) and len(e) == 2 for e in errors):
+                    self.problems.append(f"details/{f}.json: {sym}: errors must be pairs [value, when]")
+                    entry["errors"] = [e if isinstance(e, list) and len(e) == 2 else [str(e), ""]
+                                       for e in errors]
 
     @staticmethod
     def tkr(a):
@@ -851,6 +866,10 @@ def main(argv):
     gen = Generator(json.loads(catalogue.read_text()), option(argv, "--constants"),
                     read_details(option(argv, "--details", here / "details")),
                     read_examples(option(argv, "--examples", here / "examples")))
+    for p in gen.problems:
+        print(f"generate.py: {p}", file=sys.stderr)
+    if gen.problems and "--strict" in argv:
+        raise SystemExit(1)
     outdir = Path(argv[2])
     files = gen.files()
     for rel, text in files.items():
