@@ -612,7 +612,8 @@ class Generator:
                 notes.append(f"GNU Fortran has an intrinsic of the name `{r['name']}`: declare the routine "
                              "`EXTERNAL` or use the module, or the intrinsic is called instead.")
         return {
-            "name": r["name"], "symbol": r["symbol"], "c_only": c_only,
+            # A C caller knows a C-convention routine by its symbol.
+            "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
             "module": None if c_only else f"kavmor_{self.module_of(r)}",
             "summary": r["doc"], "description": d.get("description", r["doc"]),
             "declaration": [self.c_prototype(r)] if c_only else self.f_interface(r, indent=0),
@@ -816,7 +817,7 @@ class Generator:
     def man_pages(self):
         pages = {}
         for r in self.routines:
-            page = f"{r['name']}.{MAN_SECTION}"
+            page = f"{self.entry(r)['name']}.{MAN_SECTION}"
             if page.lower() in {p.lower() for p in pages}:
                 raise SystemExit(f"{r['symbol']}: manual page {page} written twice")
             pages[page] = self.man_page(r)
