@@ -4,4 +4,4 @@ target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:Fortran>:-Wall ${K
 add_test(NAME fortran.real_code.symbols
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fortran/check_symbols.sh
                  "time_ itime_ getpid_ getuid_ getgid_ stat_ stati8_ lstati8_ idate_ idate1_"
-                 $<TARGET_OBJECTS:${target}>)
+                 $<TARGET_OBJECTS:${target}> COMMAND_EXPAND_LISTS)
