@@ -6,7 +6,7 @@ program real_code
   use kvtest_check
   use kavmor_port
   use kavmor_posix, only: pxfgetpid, pxfgetuid, pxfgetgid, pxfstructcreate, pxfstructfree, &
-      pxfstat, pxfintget
+      pxfstat, pxfintget, pxffork, pxfsetuid, pxfexit, pxfwait, ipxfwexitstatus
   implicit none
   character(len=4096) :: top
   integer(4) :: ierror
@@ -16,6 +16,7 @@ program real_code
   call fp_words()
   call kind_generics()
   call identity_and_time()
+  call clock_setters_refused()
   call check(delfilesqq(trim(top) // '/*') == 2 .and. deldirqq(top), 'clean up')
   print '(a)', 'real code compiles and runs'
 
@@ -171,5 +172,26 @@ contains
     call check(.not. getdrivesizeqq('C:', total8, avail8) .and. total8 == -7 .and. avail8 == -7, &
                'getdrivesizeqqi8 through the generic name')
   end subroutine identity_and_time
+
+  ! settim and setdat with INTEGER(2) variables, in a child without the
+  ! privilege to set the clock: both are refused and the clock stays.
+  subroutine clock_setters_refused()
+    integer(4) :: pid, status, ret
+    integer(2) :: h, m, s, c, y, mo, d
+    call pxffork(pid, ierror)
+    call check(ierror == 0, 'fork')
+    if (pid == 0) then
+      if (getuid() == 0) call pxfsetuid(65534, ierror)
+      if (getuid() == 0) call pxfexit(3)
+      call gettim(h, m, s, c)
+      call getdat(y, mo, d)
+      if (settim(h, m, s)) call pxfexit(1)
+      if (setdat(int(y - 1900, 2), int(mo - 1, 2), d)) call pxfexit(2)
+      call pxfexit(0)
+    end if
+    call pxfwait(status, ret, ierror)
+    call check(ierror == 0 .and. ret == pid .and. ipxfwexitstatus(status) == 0, &
+               'settim and setdat with INTEGER(2) refused without the privilege')
+  end subroutine clock_setters_refused
 
 end program real_code
