@@ -39,8 +39,8 @@ Catalogue entries (see the file itself for the full vocabulary):
             view is not derived from the Fortran type)
   interface (procedure argument types): ctypedef, [result], args, [convention]
   data:     symbol, family, cdecl, doc
-  types:    name, module, family, size, doc, components [{name, type, [dims], doc}]
-            (SEQUENCE derived types of the modules)
+  types:    name, module, family, size, doc, components [{name, type, [dims], doc}],
+            [used_by {symbol: argument}] (SEQUENCE derived types of the modules)
   generics: generic name -> external symbols of its specifics; the first is
             the routine of that name, the others its kind variants
   separate_names: external symbol -> why a kind variant has no generic
@@ -596,6 +596,11 @@ class Generator:
         else:
             result_type = self.f_type(res["type"], False)
         notes = []
+        for ty in self.types:
+            if r["symbol"] in ty.get("used_by", {}):
+                notes.append(f"Pass a `type({ty['name']})` record (module `kavmor_{ty['module']}`) as "
+                             f"`{ty['used_by'][r['symbol']]}`; any other scalar of at least {ty['size']} bytes "
+                             "(a CHARACTER variable, a SEQUENCE type of your own) is accepted as well.")
         gname = self.generic_of.get(r["symbol"])
         if gname:
             others = [self.by_symbol[s]["name"] for s in self.generics[gname] if s != r["symbol"]]
@@ -741,10 +746,11 @@ class Generator:
         for n in self.CALLING_NOTES:
             out += [f"- {n}"]
         out += ["", "## Families", ""]
+        anchor = lambda title: re.sub(r"[^a-z0-9 _-]", "", title.lower()).replace(" ", "-")
         for fam, info in self.families.items():
             if any(r["family"] == fam for r in self.routines):
-                out.append(f"- {info['title']}")
-        out += ["- Named values", ""]
+                out.append(f"- [{info['title']}](#{anchor(info['title'])})")
+        out += ["- [Named values](#named-values)", ""]
         for fam, info in self.families.items():
             rs = [r for r in self.routines if r["family"] == fam]
             ds = [d for d in self.data if d["family"] == fam]
