@@ -22,6 +22,12 @@ page=$(MANPAGER=cat MANWIDTH=100 man -M "$prefix/share/man" getfileinfoqq 2>&1) 
   exit 1
 }
 grep -q 'getfileinfoqq_' <<<"$page" && grep -q 'SYNOPSIS' <<<"$page"
+# Every page formats without a single warning of groff (the text of a
+# details file can hold what roff would take for a request or an escape).
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -ww -z "$man3"/*.3kavmor 2>&1)
+  [ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
+fi
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 extra=""
 # A sanitizer build's libraries need the sanitizer run-time in the program.
