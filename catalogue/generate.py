@@ -716,7 +716,8 @@ class Generator:
             for g in self.module_groups(module):
                 out += [f"### `kavmor_{module}`: {g['title']}", "",
                         "| Name | Type | Value |", "|---|---|---|"]
-                out += [f"| `{n}` | `{t}` | {v} |" for n, t, v in g["values"]]
+                shown = lambda v: f"{v} (0x{v:X})" if isinstance(v, int) and v > 9 else str(v)
+                out += [f"| `{n}` | `{t}` | {shown(v)} |" for n, t, v in g["values"]]
                 out.append("")
         return out
 
