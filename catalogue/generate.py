@@ -205,7 +205,7 @@ class Generator:
     @staticmethod
     def tkr(a):
         """Type, kind and rank of a dummy argument; None where anything goes."""
-        if a.get("type") in ("any", "procedure"):
+        if a.get("type") in (None, "any", "procedure"):
             return None
         t = "character" if is_char(a["type"]) else a["type"]
         return (t, 1 if a.get("dims") else 0)
