@@ -2,15 +2,16 @@
 ! Flang's run-time also defines reach the library through the modules even
 ! with Flang's copies linked in (GETARG, IARGC and SLEEP below pull them
 ! in), the command line is Flang's, and characters taken by fgetc leave
-! the rest of standard input to Flang's READ.  Run with standard input
+! the rest of standard input to Flang's READ.  A unit's descriptor is found
+! only where it cannot be mistaken for another.  Run with standard input
 ! "xyz\nsecond line\n", LOGNAME set to a name that is not the user's, and
 ! the arguments "one" and "two words".
 program flavour
   use kvtest_check
   use kavmor_port, only: access, fdate, flush, getlog, fgetc, fputc, ftell, stat
-  use kavmor_posix, only: ipxfargc, pxfgetarg
+  use kavmor_posix, only: ipxfargc, pxfgetarg, pxffileno, pxfopen, pxfclose, O_RDWR, EBADF
   implicit none
-  integer :: u, n, ierr, st(12)
+  integer :: u, n, ierr, st(12), fd, other
   character(len=40) :: word, text
   character(len=64) :: login
   character :: c
@@ -38,6 +39,20 @@ program flavour
   call check(fputc(u, 'd') == 0 .and. ftell(u) == 4, 'fputc on a unit of ours')
   call flush(u)
   call check(stat('flavour.txt', st) == 0 .and. st(8) == 4, 'flush wrote the unit out')
+  close (u, status='delete')
+
+  ! The unit's descriptor, and none while a second descriptor of the same
+  ! file in the same mode could be taken for it.
+  open (newunit=u, file='flavour.two', status='replace', action='readwrite')
+  call pxffileno(u, fd, ierr)
+  call check(ierr == 0 .and. fd > 2, 'descriptor of a unit')
+  call pxfopen('flavour.two', 0, O_RDWR, 0, other, ierr)
+  call check(ierr == 0, 'a second descriptor of the file')
+  call pxffileno(u, n, ierr)
+  call check(ierr == EBADF .and. n < 0, 'two candidates: no descriptor')
+  call pxfclose(other, ierr)
+  call pxffileno(u, n, ierr)
+  call check(ierr == 0 .and. n == fd, 'one candidate again')
   close (u, status='delete')
 
   ! The command line as the library sees it.
