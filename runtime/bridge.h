@@ -11,6 +11,8 @@
 //   found out afterwards, by the C side, through kv_unit_access and the
 //   system (errno of the failed call is left as the run-time set it);
 // - nothing is printed.
+// They are private to libkavmor_rt: declared hidden here, so the layer calls
+// them directly and does not export them.
 #pragma once
 
 #include <stdint.h>
@@ -18,6 +20,7 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+#pragma GCC visibility push(hidden)
 
 // Descriptor of the unit's file, or -1 when the unit is not connected.
 int32_t kv_unit_fd(int32_t unit);
@@ -65,6 +68,7 @@ int32_t kv_nargs(void);
 // Ends the program as the Fortran run-time does: units flushed and closed.
 void kv_exit(int32_t status) __attribute__((noreturn));
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

@@ -69,9 +69,10 @@ RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
 RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
-  if ((kv_unit_access(u) & kUnitWrite) == 0) return -EBADF;
+  const int32_t access = kv_unit_access(u);
+  if ((access & kUnitWrite) == 0) return -EBADF;
   KeepErrno keep;
-  kv_unit_tell(u);
+  if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
   errno = 0;
   if (kv_unit_putc(u, static_cast<int32_t>(ch & 0xff)) == 0) return 0;
   return errno != 0 ? -errno : -EIO;
@@ -98,7 +99,6 @@ RT_EXPORT int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t o
 static int64_t curpos(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
-  KeepErrno keep;
   const int64_t pos = kv_unit_tell(u);
   if (pos >= 0) return pos;
   const int32_t fd = kv_unit_fd(u);

@@ -39,14 +39,13 @@ contains
     kv_unit_access = 0
     inquire (unit=unit, action=act, iostat=ios)
     if (ios /= 0) return
-    select case (act)
-    case ('READ')
+    ! READ, WRITE, READWRITE or UNDEFINED: two letters tell them apart.
+    if (act(1:1) == 'R') then
       kv_unit_access = 3
-    case ('WRITE')
+      if (act(5:5) == 'W') kv_unit_access = 7
+    else if (act(1:1) == 'W') then
       kv_unit_access = 5
-    case ('READWRITE')
-      kv_unit_access = 7
-    end select
+    end if
   end function kv_unit_access
 
   ! FTELL is the one intrinsic that gives back the bytes a formatted READ
