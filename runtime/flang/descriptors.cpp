@@ -1,10 +1,12 @@
 // Descriptors of Flang units.  Flang offers no way to ask a unit for its
 // descriptor, so the file the unit names (INQUIRE NAME=) is matched with
 // the process's open descriptors by device, inode and access mode; only a
-// single match is an answer.  A unit connected to an existing descriptor
-// (for_fdopen) is opened on /proc/self/fd/N and its own descriptor found
-// then and remembered, since it and N name the same file.
+// single match is an answer.  A unit connected to an existing descriptor N
+// (for_fdopen) is opened on /proc/self/fd/N: its own descriptor is the one
+// other descriptor on N's file, found the first time and remembered, since
+// it becomes a duplicate of N that no match could tell apart.
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <stdint.h>
@@ -17,9 +19,11 @@
 namespace {
 
 struct Adopted {
-  int64_t unit;
-  int source;  // the descriptor the unit was connected to
-  int own;     // the unit's own descriptor, a duplicate of source
+  int32_t unit;
+  int source;  // N of the unit's name /proc/self/fd/N
+  int own;     // the unit's own descriptor
+  dev_t dev;   // own's file
+  ino_t ino;
 };
 
 constexpr int kAdoptedCap = 64;
@@ -36,20 +40,20 @@ bool same_file(const struct stat &a, const struct stat &b) {
 }
 
 // The one open descriptor other than skip on the file of st with the given
-// access mode (mode < 0: any), or -1 when there is none or more than one.
+// access mode, or -1 when there is none or more than one.
 int only_descriptor(const struct stat &st, int mode, int skip) {
   DIR *dir = opendir("/proc/self/fd");
   if (dir == nullptr) return -1;
-  const int own = dirfd(dir);
+  const int listing = dirfd(dir);
   int found = -1, count = 0;
   while (struct dirent *e = readdir(dir)) {
     char *end = nullptr;
     const long fd = strtol(e->d_name, &end, 10);
-    if (end == e->d_name || *end != '\0' || fd == own || fd == skip) continue;
+    if (end == e->d_name || *end != '\0' || fd == listing || fd == skip) continue;
     struct stat fst;
     if (fstat(static_cast<int>(fd), &fst) != 0 || !same_file(st, fst)) continue;
     const int flags = fcntl(static_cast<int>(fd), F_GETFL);
-    if (flags < 0 || (mode >= 0 && (flags & O_ACCMODE) != mode)) continue;
+    if (flags < 0 || (flags & O_ACCMODE) != mode) continue;
     found = static_cast<int>(fd);
     ++count;
   }
@@ -57,51 +61,71 @@ int only_descriptor(const struct stat &st, int mode, int skip) {
   return count == 1 ? found : -1;
 }
 
-int find_adopted(int64_t unit) {
-  for (int i = 0; i < g_adopted_count; ++i)
-    if (g_adopted[i].unit == unit) return i;
-  return -1;
+// The descriptor a unit of this name was given before, or -1.
+int adopted(int32_t unit, const char *path) {
+  int own = -1;
+  pthread_mutex_lock(&g_lock);
+  for (int i = 0; i < g_adopted_count; ++i) {
+    const Adopted a = g_adopted[i];
+    if (a.unit != unit) continue;
+    char expect[32];
+    snprintf(expect, sizeof expect, "/proc/self/fd/%d", a.source);
+    struct stat st;
+    if (strcmp(expect, path) == 0 && fstat(a.own, &st) == 0 && st.st_dev == a.dev &&
+        st.st_ino == a.ino) {
+      own = a.own;
+    } else {
+      g_adopted[i] = g_adopted[--g_adopted_count];  // connected again since
+    }
+    break;
+  }
+  pthread_mutex_unlock(&g_lock);
+  return own;
 }
 
-void forget(int i) { g_adopted[i] = g_adopted[--g_adopted_count]; }
+void remember(int32_t unit, int source, int own, const struct stat &st) {
+  pthread_mutex_lock(&g_lock);
+  if (g_adopted_count < kAdoptedCap)
+    g_adopted[g_adopted_count++] = Adopted{unit, source, own, st.st_dev, st.st_ino};
+  pthread_mutex_unlock(&g_lock);
+}
 
 }  // namespace
 
-extern "C" int32_t kv_flang_find_fd(int64_t unit, const char *name, int64_t namelen,
-                                    int32_t action) {
+extern "C" __attribute__((visibility("hidden"))) int32_t kv_flang_find_fd(
+    int32_t unit, const char *name, int64_t namelen, int32_t action) {
   if (namelen <= 0 || namelen >= 4096) return -1;
+  const int saved = errno;
   char path[4096];
   memcpy(path, name, static_cast<size_t>(namelen));
   path[namelen] = '\0';
+  int fd = adopted(unit, path);
   struct stat st;
-  if (stat(path, &st) != 0) return -1;
-  pthread_mutex_lock(&g_lock);
-  const int i = find_adopted(unit);
-  if (i >= 0) {
-    char expect[32];
-    const Adopted a = g_adopted[i];
-    struct stat own;
-    const int n = snprintf(expect, sizeof expect, "/proc/self/fd/%d", a.source);
-    if (n == namelen && memcmp(expect, path, static_cast<size_t>(n)) == 0 &&
-        fstat(a.own, &own) == 0 && same_file(st, own)) {
-      pthread_mutex_unlock(&g_lock);
-      return a.own;
+  if (fd < 0 && stat(path, &st) == 0) {
+    int source = -1, used = 0;
+    if (sscanf(path, "/proc/self/fd/%d%n", &source, &used) == 1 && used == namelen) {
+      fd = only_descriptor(st, access_mode(action), source);
+      if (fd >= 0) remember(unit, source, fd, st);
+    } else {
+      fd = only_descriptor(st, access_mode(action), -1);
     }
-    forget(i);  // the unit was closed and connected again since
   }
-  pthread_mutex_unlock(&g_lock);
-  return only_descriptor(st, access_mode(action), -1);
+  errno = saved;
+  return fd;
 }
 
-extern "C" int32_t kv_flang_adopt(int64_t unit, int32_t fd, int32_t action) {
-  struct stat st;
-  if (fstat(fd, &st) != 0) return -1;
-  const int own = only_descriptor(st, access_mode(action), fd);
-  if (own < 0) return -1;
-  pthread_mutex_lock(&g_lock);
-  int i = find_adopted(unit);
-  if (i < 0 && g_adopted_count < kAdoptedCap) i = g_adopted_count++;
-  if (i >= 0) g_adopted[i] = Adopted{unit, fd, own};
-  pthread_mutex_unlock(&g_lock);
-  return i >= 0 ? own : -1;
+extern "C" __attribute__((visibility("hidden"))) void kv_flang_failed(int32_t end_of_file,
+                                                                       int32_t otherwise) {
+  if (end_of_file != 0) {
+    errno = 0;
+  } else if (errno == 0) {
+    errno = otherwise;
+  }
+}
+
+extern "C" __attribute__((visibility("hidden"))) int32_t kv_flang_seekable(int32_t fd) {
+  const int saved = errno;
+  const bool seekable = fd >= 0 && lseek(fd, 0, SEEK_CUR) >= 0;
+  errno = saved;
+  return seekable ? 1 : 0;
 }

@@ -1,9 +1,8 @@
-! Bridge from the run-time unit operations onto LLVM Flang's own units, in
-! standard Fortran only: one character by non-advancing or stream I/O, POS=
-! for stream positioning, INQUIRE for the unit's state.  It takes the same
-! names and conventions as the gfortran bridge, so runtime/units.cpp serves
-! both.  A unit's descriptor comes from descriptors.cpp, which matches the
-! file INQUIRE names against the process's open descriptors.
+! Bridge from the run-time layer onto LLVM Flang's own units: the
+! primitives declared (and described) in runtime/bridge.h, in standard
+! Fortran only: one character by non-advancing or stream I/O, POS= for
+! stream positioning, INQUIRE for the unit's state.  Flang cannot tell a
+! unit's descriptor; descriptors.cpp finds it from the file the unit names.
 module kavmor_rt_flang_units
   use, intrinsic :: iso_c_binding
   use, intrinsic :: iso_fortran_env, only: iostat_end, iostat_eor
@@ -11,7 +10,10 @@ module kavmor_rt_flang_units
   private
   integer, parameter :: name_cap = 4096
   ! How a connected unit moves characters.
-  integer, parameter :: by_record = 1, by_stream_text = 2, by_stream_bytes = 3, by_none = 0
+  integer, parameter :: by_none = 0, by_record = 1, by_stream_text = 2, by_stream_bytes = 3
+  ! The unit numbers kv_flush_all visits: Flang's NEWUNIT numbers count
+  ! down from -2.
+  integer, parameter :: lowest_unit = -1024, highest_unit = 1023
 
   interface
     ! Descriptor of the unit connected to the file named (action 0 read,
@@ -19,44 +21,45 @@ module kavmor_rt_flang_units
     function kv_flang_find_fd(unit, name, namelen, action) bind(C, name="kv_flang_find_fd") &
         result(fd)
       import :: c_int, c_int64_t, c_char
-      integer(c_int64_t), value :: unit
+      integer(c_int), value :: unit
       character(kind=c_char), intent(in) :: name(*)
       integer(c_int64_t), value :: namelen
       integer(c_int), value :: action
       integer(c_int) :: fd
     end function kv_flang_find_fd
-    ! Records that unit was connected to a duplicate of descriptor fd and
-    ! returns the unit's own descriptor, or -1.
-    function kv_flang_adopt(unit, fd, action) bind(C, name="kv_flang_adopt") result(own)
-      import :: c_int, c_int64_t
-      integer(c_int64_t), value :: unit
-      integer(c_int), value :: fd, action
-      integer(c_int) :: own
-    end function kv_flang_adopt
+    ! 1 when descriptor fd has a file position, else 0 (errno kept).
+    integer(c_int) function kv_flang_seekable(fd) bind(C, name="kv_flang_seekable")
+      import :: c_int
+      integer(c_int), value :: fd
+    end function kv_flang_seekable
+    ! After a failed transfer: errno 0 at end of file; otherwise the
+    ! system's error, or the one given when the system reported none.
+    subroutine kv_flang_failed(end_of_file, otherwise) bind(C, name="kv_flang_failed")
+      import :: c_int
+      integer(c_int), value :: end_of_file, otherwise
+    end subroutine kv_flang_failed
   end interface
+
+  integer(c_int), parameter :: eio = 5, einval = 22
 
 contains
 
   ! State of a unit: connected, how it moves characters, and its action
   ! (0 read, 1 write, 2 both).
   subroutine unit_state(unit, connected, mode, action)
-    integer(c_int64_t), intent(in) :: unit
+    integer(c_int), intent(in) :: unit
     logical, intent(out) :: connected
     integer, intent(out) :: mode, action
     character(len=16) :: acc, frm, act
     integer :: ios
-    connected = .false.
     mode = by_none
     action = 0
-    if (unit < -huge(0_c_int) - 1_c_int64_t .or. unit > huge(0_c_int)) return
-    inquire (unit=int(unit), opened=connected, iostat=ios)
-    if (ios /= 0) connected = .false.
-    if (.not. connected) return
     acc = ' '
     frm = ' '
     act = ' '
-    inquire (unit=int(unit), access=acc, form=frm, action=act, iostat=ios)
-    if (ios /= 0) return
+    inquire (unit=unit, opened=connected, access=acc, form=frm, action=act, iostat=ios)
+    if (ios /= 0) connected = .false.
+    if (.not. connected) return
     if (acc == 'SEQUENTIAL' .and. frm == 'FORMATTED') then
       mode = by_record
     else if (acc == 'STREAM' .and. frm == 'FORMATTED') then
@@ -69,151 +72,192 @@ contains
       action = 1
     case ('READWRITE')
       action = 2
-    case default
-      action = 0
     end select
   end subroutine unit_state
 
-  ! Descriptor of a connected unit, or -1; its file name goes to name.
   ! The preconnected units 5, 6 and 0 have no name: descriptors 0, 1, 2.
-  function kv_unit_fd(unit, name, namelen) bind(C, name="kv_unit_fd") result(fd)
-    integer(c_int64_t), value :: unit
-    character(kind=c_char), intent(out) :: name(name_cap)
-    integer(c_int64_t), intent(out) :: namelen
-    integer(c_int) :: fd
-    character(len=name_cap) :: nm
+  integer(c_int) function kv_unit_fd(unit) bind(C, name="kv_unit_fd")
+    integer(c_int), value :: unit
+    character(kind=c_char) :: name(name_cap)
     logical :: connected
-    integer :: mode, action, ios, i
-    fd = -1
-    namelen = 0
+    integer :: mode, action
+    integer(c_int64_t) :: n
+    kv_unit_fd = -1
     call unit_state(unit, connected, mode, action)
     if (.not. connected) return
-    nm = ' '
-    inquire (unit=int(unit), name=nm, iostat=ios)
-    if (ios /= 0) nm = ' '
-    namelen = len_trim(nm)
-    do i = 1, int(namelen)
-      name(i) = nm(i:i)
-    end do
-    if (namelen == 0) then
+    n = kv_unit_name(unit, name, int(name_cap, c_int64_t))
+    if (n == 0) then
       select case (unit)
       case (5)
-        fd = 0
+        kv_unit_fd = 0
       case (6)
-        fd = 1
+        kv_unit_fd = 1
       case (0)
-        fd = 2
+        kv_unit_fd = 2
       end select
-      return
+    else if (n < name_cap) then
+      kv_unit_fd = kv_flang_find_fd(unit, name, n, int(action, c_int))
     end if
-    fd = kv_flang_find_fd(unit, name, namelen, int(action, c_int))
   end function kv_unit_fd
 
-  ! Next byte of the unit, -2 at end of file, -9 (EBADF) for a unit that is
-  ! not connected or not readable, -5 (EIO) for a failed read or a unit
-  ! that moves no characters (direct or unformatted sequential).  A record
-  ! end reads as a newline, except the one the run-time adds after a last
-  ! line that has none.
-  function kv_unit_getc(unit) bind(C, name="kv_unit_getc") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int) :: r
+  function kv_unit_name(unit, name, cap) bind(C, name="kv_unit_name") result(n)
+    integer(c_int), value :: unit
+    character(kind=c_char), intent(out) :: name(*)
+    integer(c_int64_t), value :: cap
+    integer(c_int64_t) :: n
+    character(len=name_cap) :: nm
+    integer :: ios, i
+    nm = ' '
+    inquire (unit=unit, name=nm, iostat=ios)
+    if (ios /= 0) nm = ' '
+    n = len_trim(nm)
+    do i = 1, int(min(n, cap))
+      name(i) = nm(i:i)
+    end do
+    if (n < cap) name(n + 1) = c_null_char
+  end function kv_unit_name
+
+  integer(c_int) function kv_unit_access(unit) bind(C, name="kv_unit_access")
+    integer(c_int), value :: unit
+    logical :: connected
+    integer :: mode, action
+    kv_unit_access = 0
+    call unit_state(unit, connected, mode, action)
+    if (.not. connected) return
+    select case (action)
+    case (1)
+      kv_unit_access = 5
+    case (2)
+      kv_unit_access = 7
+    case default
+      kv_unit_access = 3
+    end select
+  end function kv_unit_access
+
+  ! One run-time reads for Fortran and for us: the position needs no
+  ! bringing in line, only reporting.  Flang counts a position on pipes and
+  ! terminals too (their size is unknown or 0): such a file's descriptor is
+  ! asked whether it has one.
+  integer(c_int64_t) function kv_unit_tell(unit) bind(C, name="kv_unit_tell")
+    integer(c_int), value :: unit
+    logical :: connected
+    integer :: mode, action, ios
+    integer(8) :: pos, size
+    kv_unit_tell = -1
+    call unit_state(unit, connected, mode, action)
+    if (.not. connected .or. mode == by_none) return
+    pos = -1
+    size = -1
+    inquire (unit=unit, pos=pos, size=size, iostat=ios)
+    if (ios /= 0 .or. pos < 1) return
+    if (size <= 0) then
+      if (kv_flang_seekable(kv_unit_fd(unit)) == 0) return
+    end if
+    kv_unit_tell = pos - 1
+  end function kv_unit_tell
+
+  ! A record end reads as a newline, except the one the run-time adds after
+  ! a last line that has none.  Direct and unformatted sequential units
+  ! move no characters (EINVAL).
+  integer(c_int) function kv_unit_getc(unit) bind(C, name="kv_unit_getc")
+    integer(c_int), value :: unit
     character :: c
     logical :: connected
     integer :: mode, action, ios
     integer(8) :: pos, size
-    r = -9
+    kv_unit_getc = -1
     call unit_state(unit, connected, mode, action)
     if (.not. connected .or. action == 1) return
-    r = -5
     select case (mode)
     case (by_stream_bytes)
-      read (int(unit), iostat=ios) c
+      read (unit, iostat=ios) c
     case (by_stream_text)
-      read (int(unit), '(a1)', advance='no', iostat=ios) c
+      read (unit, '(a1)', advance='no', iostat=ios) c
     case (by_record)
       pos = -1
       size = -1
-      inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
+      inquire (unit=unit, pos=pos, size=size, iostat=ios)
       if (ios == 0 .and. size >= 0 .and. pos > size) then
-        r = -2
+        call kv_flang_failed(1_c_int, eio)
         return
       end if
-      read (int(unit), '(a1)', advance='no', iostat=ios) c
+      read (unit, '(a1)', advance='no', iostat=ios) c
       if (ios == iostat_eor) then
-        r = 10
+        kv_unit_getc = 10
         return
       end if
     case default
+      call kv_flang_failed(0_c_int, einval)
       return
     end select
     if (ios == 0) then
-      r = ichar(c)
-    else if (ios == iostat_end) then
-      r = -2
+      kv_unit_getc = ichar(c)
+    else
+      call kv_flang_failed(merge(1_c_int, 0_c_int, ios == iostat_end), eio)
     end if
   end function kv_unit_getc
 
   ! True when a formatted write at the unit's position would cut the file
   ! there: Flang ends a formatted file after the last data written to it.
   logical function inside_text(unit)
-    integer(c_int64_t), intent(in) :: unit
+    integer(c_int), intent(in) :: unit
     integer(8) :: pos, size
     integer :: ios
     pos = -1
     size = -1
-    inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
+    inquire (unit=unit, pos=pos, size=size, iostat=ios)
     inside_text = ios /= 0 .or. (size >= 0 .and. pos - 1 < size)
   end function inside_text
 
-  ! Writes one byte; a newline on a record unit ends the record.  0, or -1
-  ! for a unit that is not connected, not writable or failed, and for a
-  ! formatted unit positioned before its end, where the write would lose
-  ! the rest of the file.
-  function kv_unit_putc(unit, ch) bind(C, name="kv_unit_putc") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int), value :: ch
-    integer(c_int) :: r
+  ! A newline on a record unit ends the record.  A formatted unit takes
+  ! characters only at its end, where the write loses nothing (EINVAL
+  ! inside); direct and unformatted sequential units take none.
+  integer(c_int) function kv_unit_putc(unit, byte) bind(C, name="kv_unit_putc")
+    integer(c_int), value :: unit, byte
     logical :: connected
     integer :: mode, action, ios
-    r = -1
+    kv_unit_putc = -1
     call unit_state(unit, connected, mode, action)
     if (.not. connected .or. action == 0) return
-    if (mode /= by_stream_bytes .and. inside_text(unit)) return
+    if (mode == by_none .or. (mode /= by_stream_bytes .and. inside_text(unit))) then
+      call kv_flang_failed(0_c_int, einval)
+      return
+    end if
     select case (mode)
     case (by_stream_bytes)
-      write (int(unit), iostat=ios) achar(iand(ch, 255))
+      write (unit, iostat=ios) achar(iand(byte, 255))
     case (by_record)
-      if (iand(ch, 255) == 10) then
-        write (int(unit), '(a)', iostat=ios)
+      if (iand(byte, 255) == 10) then
+        write (unit, '(a)', iostat=ios)
       else
-        write (int(unit), '(a)', advance='no', iostat=ios) achar(iand(ch, 255))
+        write (unit, '(a)', advance='no', iostat=ios) achar(iand(byte, 255))
       end if
-    case (by_stream_text)
-      write (int(unit), '(a)', advance='no', iostat=ios) achar(iand(ch, 255))
     case default
-      return
+      write (unit, '(a)', advance='no', iostat=ios) achar(iand(byte, 255))
     end select
-    if (ios == 0) r = 0
+    if (ios == 0) then
+      kv_unit_putc = 0
+    else
+      call kv_flang_failed(0_c_int, eio)
+    end if
   end function kv_unit_putc
 
-  ! Moves an unformatted stream unit to a byte offset from the start
-  ! (origin 0), the current position (1) or the end (2).  Flang has no byte
-  ! position to move a formatted unit to (sequential: POS= is refused; a
-  ! formatted stream misreads after it), nor a direct-access one: -1, and
-  ! the unit is left as it was.
-  function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek") result(r)
-    integer(c_int64_t), value :: unit, offset, origin
-    integer(c_int) :: r
+  ! Only an unformatted stream unit can be moved to a byte offset: Flang
+  ! refuses POS= on a formatted sequential unit, and a formatted stream
+  ! misreads after a positioning.  Other units are left as they were.
+  integer(c_int) function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek")
+    integer(c_int), value :: unit, origin
+    integer(c_int64_t), value :: offset
     logical :: connected
     integer :: mode, action, ios
     integer(8) :: pos, size, target
-    r = -1
+    kv_unit_seek = -1
     call unit_state(unit, connected, mode, action)
     if (.not. connected .or. mode /= by_stream_bytes) return
     if (origin < 0 .or. origin > 2) return
     pos = -1
     size = -1
-    inquire (unit=int(unit), pos=pos, size=size, iostat=ios)
+    inquire (unit=unit, pos=pos, size=size, iostat=ios)
     if (ios /= 0) return
     select case (origin)
     case (0)
@@ -229,43 +273,42 @@ contains
     ! A read may position past the end (it then meets the end of file, as
     ! a later read would); a write-only unit is positioned by a write.
     if (action /= 1) then
-      read (int(unit), pos=target, iostat=ios)
+      read (unit, pos=target, iostat=ios)
       if (ios == iostat_end) ios = 0
     else
-      write (int(unit), pos=target, iostat=ios)
+      write (unit, pos=target, iostat=ios)
     end if
-    if (ios == 0) r = 0
+    if (ios == 0) kv_unit_seek = 0
   end function kv_unit_seek
 
-  ! Byte position of the unit (from 0), or -1.
-  function kv_unit_tell(unit) bind(C, name="kv_unit_tell") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int64_t) :: r
-    logical :: connected
-    integer :: mode, action, ios
-    integer(8) :: pos
-    r = -1
-    call unit_state(unit, connected, mode, action)
-    if (.not. connected .or. mode == by_none) return
-    pos = -1
-    inquire (unit=int(unit), pos=pos, iostat=ios)
-    if (ios == 0 .and. pos >= 1) r = pos - 1
-  end function kv_unit_tell
+  subroutine kv_unit_flush(unit) bind(C, name="kv_unit_flush")
+    integer(c_int), value :: unit
+    integer :: ios
+    flush (unit, iostat=ios)
+  end subroutine kv_unit_flush
 
-  function kv_unit_flush(unit) bind(C, name="kv_unit_flush") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int) :: r
+  integer(c_int) function kv_unit_commit(unit) bind(C, name="kv_unit_commit")
+    integer(c_int), value :: unit
     logical :: connected
-    integer :: mode, action, ios
-    r = -1
-    call unit_state(unit, connected, mode, action)
-    if (.not. connected) return
-    flush (int(unit), iostat=ios)
-    if (ios == 0) r = 0
-  end function kv_unit_flush
+    integer :: ios
+    kv_unit_commit = -1
+    inquire (unit=unit, opened=connected, iostat=ios)
+    if (ios /= 0 .or. .not. connected) return
+    flush (unit, iostat=ios)
+    if (ios == 0) kv_unit_commit = 0
+  end function kv_unit_commit
 
-  ! Connects unit to the file at path with the given action
-  ! ('read', 'write', 'readwrite') and position ('asis', 'append').
+  ! Flang has no statement for all units: every unit number in range that
+  ! is connected is flushed.
+  subroutine kv_flush_all() bind(C, name="kv_flush_all")
+    integer :: unit, ios
+    logical :: connected
+    do unit = lowest_unit, highest_unit
+      inquire (unit=unit, opened=connected, iostat=ios)
+      if (ios == 0 .and. connected) flush (unit, iostat=ios)
+    end do
+  end subroutine kv_flush_all
+
   function kv_unit_open(unit, path, pathlen, action, position) &
       bind(C, name="kv_unit_open") result(r)
     integer(c_int), value :: unit
@@ -296,26 +339,7 @@ contains
     r = int(ios, c_int)
   end function kv_unit_open
 
-  ! The unit's own descriptor, for a unit that kv_unit_open has just
-  ! connected on /proc/self/fd/N: it is then a second descriptor of N's
-  ! file, and is remembered as the unit's.
-  integer(c_int) function kv_unit_fnum(unit) bind(C, name="kv_unit_fnum")
-    integer(c_int), value :: unit
-    character(len=name_cap) :: nm
-    logical :: connected
-    integer :: mode, action, ios, fd
-    kv_unit_fnum = -1
-    call unit_state(int(unit, c_int64_t), connected, mode, action)
-    if (.not. connected) return
-    nm = ' '
-    inquire (unit=unit, name=nm, iostat=ios)
-    if (ios /= 0 .or. nm(1:14) /= '/proc/self/fd/') return
-    read (nm(15:), *, iostat=ios) fd
-    if (ios /= 0) return
-    kv_unit_fnum = kv_flang_adopt(int(unit, c_int64_t), int(fd, c_int), int(action, c_int))
-  end function kv_unit_fnum
-
-  ! Command-line word number n into dest (blank-padded); length -1 if none.
+  ! Command-line word n into dest (blank-padded); length -1 if none.
   subroutine kv_getarg(n, dest, destlen, length) bind(C, name="kv_getarg")
     integer(c_int), value :: n
     character(kind=c_char), intent(out) :: dest(*)
