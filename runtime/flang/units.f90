@@ -11,9 +11,10 @@ module kavmor_rt_flang_units
   integer, parameter :: name_cap = 4096
   ! How a connected unit moves characters.
   integer, parameter :: by_none = 0, by_record = 1, by_stream_text = 2, by_stream_bytes = 3
-  ! The unit numbers kv_flush_all visits: Flang's NEWUNIT numbers count
-  ! down from -2.
-  integer, parameter :: lowest_unit = -1024, highest_unit = 1023
+  ! The unit numbers kv_flush_all visits: 0 to highest_unit, and Flang's
+  ! NEWUNIT numbers, which count down from -2 taking the nearest free one,
+  ! until newunit_gap numbers in a row are not connected.
+  integer, parameter :: highest_unit = 1023, newunit_gap = 64
 
   interface
     ! Descriptor of the unit connected to the file named (action 0 read,
@@ -301,13 +302,28 @@ contains
   ! Flang has no statement for all units: every unit number in range that
   ! is connected is flushed.
   subroutine kv_flush_all() bind(C, name="kv_flush_all")
-    integer :: unit, ios
+    integer :: unit, misses
     logical :: connected
-    do unit = lowest_unit, highest_unit
-      inquire (unit=unit, opened=connected, iostat=ios)
-      if (ios == 0 .and. connected) flush (unit, iostat=ios)
+    do unit = 0, highest_unit
+      call flush_connected(unit, connected)
+    end do
+    misses = 0
+    unit = -2
+    do while (misses < newunit_gap)
+      call flush_connected(unit, connected)
+      misses = merge(0, misses + 1, connected)
+      unit = unit - 1
     end do
   end subroutine kv_flush_all
+
+  subroutine flush_connected(unit, connected)
+    integer, intent(in) :: unit
+    logical, intent(out) :: connected
+    integer :: ios
+    inquire (unit=unit, opened=connected, iostat=ios)
+    if (ios /= 0) connected = .false.
+    if (connected) flush (unit, iostat=ios)
+  end subroutine flush_connected
 
   function kv_unit_open(unit, path, pathlen, action, position) &
       bind(C, name="kv_unit_open") result(r)
