@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, builds tests/flang (the client
 # programs and the examples) with LLVM Flang against it and runs them.
+# KAVMOR_FLANG_BUILD_ARGS adds options to that build (e.g. "-- -k 0").
 set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
 src=${2:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
@@ -27,7 +28,7 @@ cmake -S "$src/tests/flang" -B "$tmp/build" -G Ninja -DCMAKE_Fortran_COMPILER="$
       -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
 cmake --build "$tmp/build" -j "$jobs" ${KAVMOR_FLANG_BUILD_ARGS:-}
 # No libgfortran in a Flang program, and the Flang flavour's layer only.
-for prog in "$tmp"/build/fortran_* "$tmp"/build/example_*; do
+for prog in "$tmp"/build/fortran_* "$tmp"/build/example_* "$tmp"/build/flang_flavour; do
   libs=$(ldd "$prog")
   if grep -q -e libgfortran -e 'libkavmor_rt\.so' -e 'libkavmor\.so' <<<"$libs"; then
     echo "$prog loads the gfortran flavour:"; echo "$libs"; exit 1
