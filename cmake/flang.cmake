@@ -1,7 +1,7 @@
 # The LLVM Flang flavour.  The library's objects are the gfortran flavour's;
 # they are linked a second time, to a layer whose unit and argument bridge
 # works on Flang's own units and command line (runtime/flang/):
-#   libkavmor_flang.so.5 + libkavmor_flang_rt.so  (file names of their own,
+#   libkavmor_flang.so.5 + libkavmor_flang_rt.so.5 (file names of their own,
 #   so that neither flavour can load the other's layer),
 #   the modules compiled by Flang, installed in include/flang-<major>/,
 #   kavmor-flang.pc, and the targets kavmor::kavmor_flang(_rt).
