@@ -45,12 +45,14 @@ module kavmor_rt_flang_units
 
 contains
 
-  ! State of a unit: connected, how it moves characters, and its action
-  ! (0 read, 1 write, 2 both).
-  subroutine unit_state(unit, connected, mode, action)
+  ! State of a unit, in one INQUIRE: connected, how it moves characters, its
+  ! action (0 read, 1 write, 2 both), its position (from 1) and its file's
+  ! size, -1 where Flang tells none.
+  subroutine unit_state(unit, connected, mode, action, pos, size)
     integer(c_int), intent(in) :: unit
     logical, intent(out) :: connected
     integer, intent(out) :: mode, action
+    integer(8), intent(out) :: pos, size
     character(len=16) :: acc, frm, act
     integer :: ios
     mode = by_none
@@ -58,8 +60,16 @@ contains
     acc = ' '
     frm = ' '
     act = ' '
-    inquire (unit=unit, opened=connected, access=acc, form=frm, action=act, iostat=ios)
-    if (ios /= 0) connected = .false.
+    pos = -1
+    size = -1
+    inquire (unit=unit, opened=connected, access=acc, form=frm, action=act, pos=pos, size=size, &
+             iostat=ios)
+    if (ios /= 0) then
+      pos = -1
+      size = -1
+      inquire (unit=unit, opened=connected, access=acc, form=frm, action=act, iostat=ios)
+      if (ios /= 0) connected = .false.
+    end if
     if (.not. connected) return
     if (acc == 'SEQUENTIAL' .and. frm == 'FORMATTED') then
       mode = by_record
@@ -82,9 +92,10 @@ contains
     character(kind=c_char) :: name(name_cap)
     logical :: connected
     integer :: mode, action
+    integer(8) :: pos, size
     integer(c_int64_t) :: n
     kv_unit_fd = -1
-    call unit_state(unit, connected, mode, action)
+    call unit_state(unit, connected, mode, action, pos, size)
     if (.not. connected) return
     n = kv_unit_name(unit, name, int(name_cap, c_int64_t))
     if (n == 0) then
@@ -122,8 +133,9 @@ contains
     integer(c_int), value :: unit
     logical :: connected
     integer :: mode, action
+    integer(8) :: pos, size
     kv_unit_access = 0
-    call unit_state(unit, connected, mode, action)
+    call unit_state(unit, connected, mode, action, pos, size)
     if (.not. connected) return
     select case (action)
     case (1)
@@ -142,15 +154,11 @@ contains
   integer(c_int64_t) function kv_unit_tell(unit) bind(C, name="kv_unit_tell")
     integer(c_int), value :: unit
     logical :: connected
-    integer :: mode, action, ios
+    integer :: mode, action
     integer(8) :: pos, size
     kv_unit_tell = -1
-    call unit_state(unit, connected, mode, action)
-    if (.not. connected .or. mode == by_none) return
-    pos = -1
-    size = -1
-    inquire (unit=unit, pos=pos, size=size, iostat=ios)
-    if (ios /= 0 .or. pos < 1) return
+    call unit_state(unit, connected, mode, action, pos, size)
+    if (.not. connected .or. mode == by_none .or. pos < 1) return
     if (size <= 0) then
       if (kv_flang_seekable(kv_unit_fd(unit)) == 0) return
     end if
@@ -167,7 +175,7 @@ contains
     integer :: mode, action, ios
     integer(8) :: pos, size
     kv_unit_getc = -1
-    call unit_state(unit, connected, mode, action)
+    call unit_state(unit, connected, mode, action, pos, size)
     if (.not. connected .or. action == 1) return
     select case (mode)
     case (by_stream_bytes)
@@ -175,10 +183,7 @@ contains
     case (by_stream_text)
       read (unit, '(a1)', advance='no', iostat=ios) c
     case (by_record)
-      pos = -1
-      size = -1
-      inquire (unit=unit, pos=pos, size=size, iostat=ios)
-      if (ios == 0 .and. size >= 0 .and. pos > size) then
+      if (size >= 0 .and. pos > size) then
         call kv_flang_failed(1_c_int, eio)
         return
       end if
@@ -198,29 +203,20 @@ contains
     end if
   end function kv_unit_getc
 
-  ! True when a formatted write at the unit's position would cut the file
-  ! there: Flang ends a formatted file after the last data written to it.
-  logical function inside_text(unit)
-    integer(c_int), intent(in) :: unit
-    integer(8) :: pos, size
-    integer :: ios
-    pos = -1
-    size = -1
-    inquire (unit=unit, pos=pos, size=size, iostat=ios)
-    inside_text = ios /= 0 .or. (size >= 0 .and. pos - 1 < size)
-  end function inside_text
-
   ! A newline on a record unit ends the record.  A formatted unit takes
-  ! characters only at its end, where the write loses nothing (EINVAL
-  ! inside); direct and unformatted sequential units take none.
+  ! characters only at its end (EINVAL inside): Flang ends a formatted file
+  ! after the last data written to it, so a write inside would lose the
+  ! rest.  Direct and unformatted sequential units take none.
   integer(c_int) function kv_unit_putc(unit, byte) bind(C, name="kv_unit_putc")
     integer(c_int), value :: unit, byte
     logical :: connected
     integer :: mode, action, ios
+    integer(8) :: pos, size
     kv_unit_putc = -1
-    call unit_state(unit, connected, mode, action)
+    call unit_state(unit, connected, mode, action, pos, size)
     if (.not. connected .or. action == 0) return
-    if (mode == by_none .or. (mode /= by_stream_bytes .and. inside_text(unit))) then
+    if (mode == by_none .or. (mode /= by_stream_bytes .and. (pos < 1 .or. &
+        (size >= 0 .and. pos - 1 < size)))) then
       call kv_flang_failed(0_c_int, einval)
       return
     end if
@@ -253,13 +249,9 @@ contains
     integer :: mode, action, ios
     integer(8) :: pos, size, target
     kv_unit_seek = -1
-    call unit_state(unit, connected, mode, action)
+    call unit_state(unit, connected, mode, action, pos, size)
     if (.not. connected .or. mode /= by_stream_bytes) return
-    if (origin < 0 .or. origin > 2) return
-    pos = -1
-    size = -1
-    inquire (unit=unit, pos=pos, size=size, iostat=ios)
-    if (ios /= 0) return
+    if (origin < 0 .or. origin > 2 .or. pos < 1) return
     select case (origin)
     case (0)
       target = 1
