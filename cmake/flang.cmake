@@ -93,9 +93,17 @@ add_custom_target(kavmor_flang_modules ALL DEPENDS ${_kv_flang_mods})
 
 # ---- installation
 set_target_properties(kavmor_flang PROPERTIES EXPORT_NAME kavmor_flang)
-install(TARGETS kavmor_flang kavmor_flang_rt EXPORT kavmorTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+# Components of their own ("flang-runtime", "flang-development") and an
+# export file of their own, so the flavour can be installed, or packaged,
+# apart from the gfortran one.
+install(TARGETS kavmor_flang kavmor_flang_rt EXPORT kavmorFlangTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT flang-runtime
+                NAMELINK_COMPONENT flang-development
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${_kv_flang_mods} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${KAVMOR_FLANG_MODULE_FOLDER})
+install(EXPORT kavmorFlangTargets NAMESPACE kavmor:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kavmor
+        COMPONENT flang-development)
+install(FILES ${_kv_flang_mods} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${KAVMOR_FLANG_MODULE_FOLDER}
+        COMPONENT flang-development)
 configure_file(cmake/kavmor-flang.pc.in ${PROJECT_BINARY_DIR}/kavmor-flang.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/kavmor-flang.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/kavmor-flang.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT flang-development)
