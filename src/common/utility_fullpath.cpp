@@ -53,6 +53,15 @@ long last_slash_before(const char *s, size_t end) {
   return -1;
 }
 
+// Index of the "/" that begins the component a ".." at position i takes
+// away: repeated slashes before it are one separator ("/g//.." is "/"),
+// and a run of slashes from the start is the root (0).
+long component_before(const char *s, size_t i) {
+  size_t k = i;
+  while (k > 0 && s[k - 1] == '/') --k;
+  return k == 0 ? 0 : last_slash_before(s, k);
+}
+
 // Removes "." and ".." components in place, scanning from the left.  ".."
 // at the root stays at the root, as the system treats it.
 void remove_dot_components(char *out) {
@@ -69,7 +78,7 @@ void remove_dot_components(char *out) {
       len = i;
       break;
     } else if (d[2] == '.' && d[3] == '/') {  // "/../"
-      const long j = last_slash_before(out, i);
+      const long j = i > 0 ? component_before(out, i) : -1;
       if (j >= 0) {
         // "/component/../" becomes "/".
         memmove(out + j + 1, d + 4, len - (i + 4) + 1);
@@ -85,7 +94,7 @@ void remove_dot_components(char *out) {
       }
     } else if (d[2] == '.' && d[3] == '\0') {  // "/.." at the end
       out[i] = '\0';
-      const long j = last_slash_before(out, i);
+      const long j = i > 0 ? component_before(out, i) : -1;
       if (j > 0) {
         out[j] = '\0';
       } else if (j == 0) {

@@ -88,6 +88,9 @@ TEST_F(PathNames, ResolutionOfExistingAndMissingNames) {
       {root + "/nosuch/a/b/..", root + "/nosuch/a"},
       {"/kv-nosuch", "/kv-nosuch"},
       {"/kv-nosuch/..", "/"},
+      {"/kv-nosuch//..", "/"},  // repeated slashes are one separator
+      {root + "/nosuch/a//../b", root + "/nosuch/b"},
+      {root + "/nosuch/a/b//..", root + "/nosuch/a"},
       {"/../kv-nosuch/x", "/kv-nosuch/x"},
       {"/", "/"},
   };
