@@ -44,15 +44,24 @@ Expect parse(const std::string &raw) {
   mode_t perm = 0, mask = any_who ? who : 0777;
   for (; i < t.size(); ++i) {
     switch (t[i]) {
-      case 'r': perm |= 0444; break;
-      case 'w': perm |= 0222; break;
-      case 'x': perm |= 0111; break;
+      case 'r':
+        perm |= 0444;
+        break;
+      case 'w':
+        perm |= 0222;
+        break;
+      case 'x':
+        perm |= 0111;
+        break;
       case 's':
         perm |= 06000;
         if (any_who) mask |= 06000;
         break;
-      case 't': case 'X': break;
-      default: return {false, false, false, 0};
+      case 't':
+      case 'X':
+        break;
+      default:
+        return {false, false, false, 0};
     }
   }
   return {true, op != '=', op == '+', perm & mask};

@@ -35,7 +35,8 @@ void check_store(FuzzedDataProvider &in) {
   const fchar_len dest_length = in.ConsumeIntegralInRange<fchar_len>(-2, 40);
   const fchar_len src_length = in.ConsumeIntegralInRange<fchar_len>(-2, 48);
   // The source must be readable for src_length characters and one more.
-  std::string src = in.ConsumeBytesAsString(static_cast<size_t>(src_length > 0 ? src_length : 0) + 1);
+  std::string src =
+      in.ConsumeBytesAsString(static_cast<size_t>(src_length > 0 ? src_length : 0) + 1);
   src.resize(static_cast<size_t>(src_length > 0 ? src_length : 0) + 1, 'q');
   kvfuzz::Chars source(src);
   // Guard bytes around the destination show any write outside it.
@@ -73,10 +74,9 @@ void check_store(FuzzedDataProvider &in) {
     want_r = static_cast<fchar_len>(k);
     if (k == m && m == room) cut = src[m] != '\0';
   }
-  KV_RULE(r == want_r, "result %lld, want %lld (dest %lld, src %lld %s)",
-          static_cast<long long>(r), static_cast<long long>(want_r),
-          static_cast<long long>(dest_length), static_cast<long long>(src_length),
-          kvfuzz::shown(src).c_str());
+  KV_RULE(r == want_r, "result %lld, want %lld (dest %lld, src %lld %s)", static_cast<long long>(r),
+          static_cast<long long>(want_r), static_cast<long long>(dest_length),
+          static_cast<long long>(src_length), kvfuzz::shown(src).c_str());
   KV_RULE(after.substr(4, room) == want, "destination %s, want %s",
           kvfuzz::shown(after.substr(4, room)).c_str(), kvfuzz::shown(want).c_str());
   KV_RULE(err == (cut ? EINVAL : 0) && recorded == (cut ? EINVAL : 0),
@@ -88,7 +88,9 @@ void check_store(FuzzedDataProvider &in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
-  if (in.ConsumeBool()) check_alloc(in);
-  else check_store(in);
+  if (in.ConsumeBool())
+    check_alloc(in);
+  else
+    check_store(in);
   return 0;
 }

@@ -40,7 +40,8 @@ std::string small_text(FuzzedDataProvider &in, size_t max) {
   static const char kAlphabet[] = {'A', 'B', '=', ' ', '\0', 'x', '\t'};
   std::string s;
   const size_t n = in.ConsumeIntegralInRange<size_t>(0, max);
-  for (size_t i = 0; i < n; ++i) s += kAlphabet[in.ConsumeIntegralInRange<size_t>(0, sizeof kAlphabet - 1)];
+  for (size_t i = 0; i < n; ++i)
+    s += kAlphabet[in.ConsumeIntegralInRange<size_t>(0, sizeof kAlphabet - 1)];
   return s;
 }
 
@@ -57,7 +58,8 @@ std::string converted(const std::string &s, fchar_len n) {
 }
 
 void check_setenv(FuzzedDataProvider &in) {
-  const std::string arg = "KVF" + small_text(in, 8) + std::string(in.ConsumeIntegralInRange<size_t>(0, 2), ' ');
+  const std::string arg =
+      "KVF" + small_text(in, 8) + std::string(in.ConsumeIntegralInRange<size_t>(0, 2), ' ');
   kvfuzz::Chars chars(arg);
   // Only the low 32 bits of the hidden length count.
   const fchar_len hidden = chars.len() + (in.ConsumeBool() ? fchar_len{3} << 32 : 0);
@@ -77,8 +79,11 @@ void check_setenv(FuzzedDataProvider &in) {
   KV_RULE(recorded == 0, "setenvqq_ %s recorded %d", kvfuzz::shown(arg).c_str(), recorded);
   if (!valid) return;
   const char *now = getenv(name.c_str());
-  if (value.empty()) KV_RULE(now == nullptr, "setenvqq_ %s left the variable", kvfuzz::shown(arg).c_str());
-  else KV_RULE(now != nullptr && value == now, "setenvqq_ %s set %s", kvfuzz::shown(arg).c_str(), now ? now : "nothing");
+  if (value.empty())
+    KV_RULE(now == nullptr, "setenvqq_ %s left the variable", kvfuzz::shown(arg).c_str());
+  else
+    KV_RULE(now != nullptr && value == now, "setenvqq_ %s set %s", kvfuzz::shown(arg).c_str(),
+            now ? now : "nothing");
 }
 
 void check_getenv(FuzzedDataProvider &in) {
@@ -96,8 +101,8 @@ void check_getenv(FuzzedDataProvider &in) {
   KV_RULE(r == static_cast<fint4>(placed) && value.str() == padded(want, value_len),
           "getenvqq_ %s into %zu: %d %s", kvfuzz::shown(arg).c_str(), value_len, r,
           kvfuzz::shown(value.str()).c_str());
-  KV_RULE(recorded == (cut ? EINVAL : 0) && (!cut || err == EINVAL), "getenvqq_ %s: errno %d recorded %d",
-          kvfuzz::shown(arg).c_str(), err, recorded);
+  KV_RULE(recorded == (cut ? EINVAL : 0) && (!cut || err == EINVAL),
+          "getenvqq_ %s: errno %d recorded %d", kvfuzz::shown(arg).c_str(), err, recorded);
 
   // getenv_: the name ends at its first blank, the value is cut silently.
   kvfuzz::Chars value2(std::string(value_len, '#'));
@@ -105,8 +110,8 @@ void check_getenv(FuzzedDataProvider &in) {
   first.resize(strnlen(first.c_str(), first.size()));
   const char *v2 = getenv(first.c_str());
   getenv_(chars.data(), value2.data(), chars.len(), value2.len());
-  KV_RULE(value2.str() == padded(v2 ? v2 : "", value_len), "getenv_ %s: %s", kvfuzz::shown(arg).c_str(),
-          kvfuzz::shown(value2.str()).c_str());
+  KV_RULE(value2.str() == padded(v2 ? v2 : "", value_len), "getenv_ %s: %s",
+          kvfuzz::shown(arg).c_str(), kvfuzz::shown(value2.str()).c_str());
 }
 
 // The entry holds at least len characters and they are the template's.
@@ -147,8 +152,10 @@ void check_scan(FuzzedDataProvider &in) {
       size_t count = 0;
       while (environ[count]) ++count;
       const size_t s = static_cast<size_t>(scan.startpos);
-      if (s - 1 < count && begins_with(environ[s - 1], t, len)) from = s;
-      else scan.startpos = 0;
+      if (s - 1 < count && begins_with(environ[s - 1], t, len))
+        from = s;
+      else
+        scan.startpos = 0;
     }
     for (size_t i = from; environ[i]; ++i) {
       if (!name_begins_with(environ[i], t, len)) continue;
@@ -173,9 +180,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
   for (int step = 0; step < 16 && in.remaining_bytes() > 0; ++step) {
     switch (in.ConsumeIntegralInRange<int>(0, 2)) {
-      case 0: check_setenv(in); break;
-      case 1: check_getenv(in); break;
-      default: check_scan(in); break;
+      case 0:
+        check_setenv(in);
+        break;
+      case 1:
+        check_getenv(in);
+        break;
+      default:
+        check_scan(in);
+        break;
     }
   }
   unset_ours();

@@ -20,7 +20,8 @@ void make_file(const char *name, mode_t mode) {
 // The tree: names that the classic patterns tell apart, a read-only and a
 // hidden file, a directory, a FIFO, a link and a dangling link.
 void make_tree() {
-  for (const char *n : {"a.f90", ".f90", "a.F90", "abc", "ac", "a", "a*b", "q?"}) make_file(n, 0644);
+  for (const char *n : {"a.f90", ".f90", "a.F90", "abc", "ac", "a", "a*b", "q?"})
+    make_file(n, 0644);
   make_file("ro", 0444);
   make_file(".hidden", 0400);
   if (mkdir("d.dir", 0755) != 0) abort();
@@ -53,10 +54,10 @@ std::vector<Entry> entries_of(const std::string &dir) {
 }
 
 int attributes_of(const Entry &e) {
-  int a = S_ISDIR(e.st.st_mode) ? 16
+  int a = S_ISDIR(e.st.st_mode)                                                        ? 16
           : (S_ISCHR(e.st.st_mode) || S_ISBLK(e.st.st_mode) || S_ISFIFO(e.st.st_mode)) ? 4
-          : (e.st.st_mode & 0200) ? 0
-                                  : 1;
+          : (e.st.st_mode & 0200)                                                      ? 0
+                                                                                       : 1;
   return e.name[0] == '.' ? a + 2 : a;
 }
 
@@ -98,7 +99,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const std::vector<Entry> all = entries_of(dir.empty() ? "/nonexistent-kv" : dir);
   kvfuzz::Chars arg(pattern);
   unsigned char record[279];
-  fint8 handle = -1;
+
+  // A handle that names no listing of this library is never read as a
+  // stream: the call finds nothing and leaves the handle alone.
+  fint8 handle = in.ConsumeIntegral<fint8>();
+  if (handle != -1) {
+    const fint8 stale = handle;
+    KV_RULE(getfileinfoqq_(arg.data(), record, &handle, arg.len()) == 0 && handle == stale,
+            "handle %lld read as a listing", static_cast<long long>(stale));
+  }
+  handle = -1;
   size_t next = 0;  // index into all of the next candidate
   for (int call = 0;; ++call) {
     KV_RULE(call <= 64, "listing does not end");
@@ -108,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                          : getfileinfoqq_(arg.data(), record, &handle, arg.len());
     const int err = errno, recorded = kvfuzz::take_recorded();
     // The entry the rules give next, if any.
-    while (!overlong && next < all.size() && !kvfuzz::wildcard_model(wildcard, all[next].name)) ++next;
+    while (!overlong && next < all.size() && !kvfuzz::wildcard_model(wildcard, all[next].name))
+      ++next;
     const bool no_dir = overlong || where == 3 || where == 4;
     if (no_dir || next == all.size() || !all[next].stat_ok) {
       const fint8 end = (no_dir || next < all.size()) ? -3 : -2;
@@ -129,14 +140,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const size_t at_attr = wide ? 20 : 16, at_name = wide ? 24 : 20;
     std::string field(reinterpret_cast<char *>(record + at_name), 255);
     std::string want_field = e.name + std::string(255 - e.name.size(), ' ');
-    KV_RULE(field == want_field, "name field %s for %s", kvfuzz::shown(field).c_str(), e.name.c_str());
-    KV_RULE(read_at<uint32_t>(record, 0) == static_cast<uint32_t>(e.st.st_ctime) &&
-                read_at<uint32_t>(record, 4) == static_cast<uint32_t>(e.st.st_mtime) &&
-                read_at<uint32_t>(record, 8) == static_cast<uint32_t>(e.st.st_atime),
-            "times of %s", e.name.c_str());
-    const bool size_ok = wide ? read_at<int64_t>(record, 12) == e.st.st_size
-                              : read_at<uint32_t>(record, 12) == static_cast<uint32_t>(e.st.st_size);
-    KV_RULE(size_ok, "length of %s", e.name.c_str());
+    KV_RULE(field == want_field, "name field %s for %s", kvfuzz::shown(field).c_str(),
+            e.name.c_str());
+    // The status is the entry's as it was just before the call or is now:
+    // ".." of the tree is the shared temporary directory, which others change.
+    struct stat now;
+    if (stat((dir + "/" + e.name).c_str(), &now) != 0) now = e.st;
+    auto same = [&](const struct stat &st) {
+      const bool size_ok = wide
+                               ? read_at<int64_t>(record, 12) == st.st_size
+                               : read_at<uint32_t>(record, 12) == static_cast<uint32_t>(st.st_size);
+      return size_ok && read_at<uint32_t>(record, 0) == static_cast<uint32_t>(st.st_ctime) &&
+             read_at<uint32_t>(record, 4) == static_cast<uint32_t>(st.st_mtime) &&
+             read_at<uint32_t>(record, 8) == static_cast<uint32_t>(st.st_atime);
+    };
+    KV_RULE(same(e.st) || same(now), "times or length of %s", e.name.c_str());
     KV_RULE(read_at<int32_t>(record, at_attr) == attributes_of(e), "attributes of %s: %d, want %d",
             e.name.c_str(), read_at<int32_t>(record, at_attr), attributes_of(e));
     KV_RULE(wide || record[275] == 0xA5, "the 32-bit record is 275 bytes");

@@ -5,13 +5,12 @@
 
 #include <errno.h>
 #include <ftw.h>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <kavmor.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
 
@@ -20,14 +19,14 @@ extern "C" void errsns_(int32_t *io_err, int32_t *sys_err, int32_t *stat, int32_
 
 // A rule the routine broke: the message names it, abort() makes libFuzzer
 // save the input as a crash.
-#define KV_RULE(cond, ...)                                             \
-  do {                                                                 \
-    if (!(cond)) {                                                     \
+#define KV_RULE(cond, ...)                                                        \
+  do {                                                                            \
+    if (!(cond)) {                                                                \
       fprintf(stderr, "rule broken at %s:%d: %s\n  ", __FILE__, __LINE__, #cond); \
-      fprintf(stderr, __VA_ARGS__);                                    \
-      fputc('\n', stderr);                                             \
-      abort();                                                         \
-    }                                                                  \
+      fprintf(stderr, __VA_ARGS__);                                               \
+      fputc('\n', stderr);                                                        \
+      abort();                                                                    \
+    }                                                                             \
   } while (0)
 
 namespace kvfuzz {
@@ -75,9 +74,10 @@ inline const std::string &enter_sandbox() {
   path = real;
   atexit([] {
     if (chdir("/") == 0)
-      nftw(path.c_str(),
-           [](const char *p, const struct stat *, int, struct FTW *) { return remove(p); }, 16,
-           FTW_DEPTH | FTW_PHYS);
+      nftw(
+          path.c_str(),
+          [](const char *p, const struct stat *, int, struct FTW *) { return remove(p); }, 16,
+          FTW_DEPTH | FTW_PHYS);
   });
   return path;
 }
@@ -86,7 +86,8 @@ inline const std::string &enter_sandbox() {
 // AddressSanitizer sees any read past its hidden length.
 class Chars {
  public:
-  explicit Chars(const std::string &text) : n_(text.size()), p_(static_cast<char *>(malloc(n_ ? n_ : 1))) {
+  explicit Chars(const std::string &text)
+      : n_(text.size()), p_(static_cast<char *>(malloc(n_ ? n_ : 1))) {
     if (n_) memcpy(p_, text.data(), n_);
   }
   ~Chars() { free(p_); }

@@ -38,10 +38,12 @@ struct Named {
   const char *word;
   unsigned bits;
 };
-const Named kDirections[] = {{"nearest", 0}, {"negative", 0x100}, {"positive", 0x200}, {"tozero", 0x300}};
+const Named kDirections[] = {
+    {"nearest", 0}, {"negative", 0x100}, {"positive", 0x200}, {"tozero", 0x300}};
 const Named kPrecisions[] = {{"extended", 0}, {"double", 0x10000}, {"single", 0x20000}};
-const Named kExceptions[] = {{"inexact", 0x1}, {"division", 0x8}, {"underflow", 0x2}, {"overflow", 0x4},
-                             {"invalid", 0x10}, {"all", 0x8001F}, {"common", 0x1E}};
+const Named kExceptions[] = {{"inexact", 0x1},  {"division", 0x8}, {"underflow", 0x2},
+                             {"overflow", 0x4}, {"invalid", 0x10}, {"all", 0x8001F},
+                             {"common", 0x1E}};
 
 template <size_t N>
 const Named *find(const Named (&t)[N], const std::string &w) {
@@ -118,8 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       struct Raised {
         const char *word;
         unsigned status, bit;
-      } order[] = {{"invalid", 0x10, 1}, {"overflow", 0x4, 8}, {"division", 0x8, 4},
-                   {"underflow", 0x2, 16}, {"inexact", 0x1, 32}};
+      } order[] = {{"invalid", 0x10, 1},
+                   {"overflow", 0x4, 8},
+                   {"division", 0x8, 4},
+                   {"underflow", 0x2, 16},
+                   {"inexact", 0x1, 32}};
       want_r = 0;
       for (const Raised &x : order) {
         if (!(status & x.status)) continue;
@@ -132,14 +137,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       want_out = "mode not available";
     }
   } else if (act == "set") {
-    if (md == "direction" && (n = find(kDirections, in_word))) want_modes = (before & ~kRound) | n->bits;
-    else if (md == "precision" && (n = find(kPrecisions, in_word))) want_modes = (before & ~kPrec) | n->bits;
-    else if (md == "exception" && (n = find(kExceptions, in_word))) want_modes = before & ~n->bits;
+    if (md == "direction" && (n = find(kDirections, in_word)))
+      want_modes = (before & ~kRound) | n->bits;
+    else if (md == "precision" && (n = find(kPrecisions, in_word)))
+      want_modes = (before & ~kPrec) | n->bits;
+    else if (md == "exception" && (n = find(kExceptions, in_word)))
+      want_modes = before & ~n->bits;
     if (n != nullptr) want_r = 0;
   } else if (act == "clear") {
-    if (md == "direction") want_modes = before & ~kRound, want_r = 0;
-    else if (md == "precision") want_modes = before & ~kPrec, want_r = 0;
-    else if (md == "exception" && (n = find(kExceptions, in_word))) want_modes = before | n->bits, want_r = 0;
+    if (md == "direction")
+      want_modes = before & ~kRound, want_r = 0;
+    else if (md == "precision")
+      want_modes = before & ~kPrec, want_r = 0;
+    else if (md == "exception" && (n = find(kExceptions, in_word)))
+      want_modes = before | n->bits, want_r = 0;
   } else if (act == "clearall") {
     want_r = 0;
     want_modes = (before & ~(kRound | kPrec)) | kMasks;
@@ -149,11 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   want_out = want_out.substr(0, room);
   want_out += std::string(room - want_out.size(), ' ');
 
-  const std::string call = kvfuzz::shown(action.text) + " " + kvfuzz::shown(mode.text) + " " +
-                           kvfuzz::shown(word.text);
+  const std::string call =
+      kvfuzz::shown(action.text) + " " + kvfuzz::shown(mode.text) + " " + kvfuzz::shown(word.text);
   KV_RULE(r == want_r, "%s gave %d, want %d", call.c_str(), r, want_r);
-  KV_RULE(out.str() == want_out, "%s: out %s, want %s", call.c_str(), kvfuzz::shown(out.str()).c_str(),
-          kvfuzz::shown(want_out).c_str());
+  KV_RULE(out.str() == want_out, "%s: out %s, want %s", call.c_str(),
+          kvfuzz::shown(out.str()).c_str(), kvfuzz::shown(want_out).c_str());
   KV_RULE(after == want_modes, "%s: modes %#x, want %#x (before %#x)", call.c_str(), after,
           want_modes, before);
   KV_RULE(status_after == want_status, "%s: flags %#x, want %#x", call.c_str(), status_after,

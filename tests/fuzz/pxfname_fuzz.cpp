@@ -9,8 +9,8 @@
 
 namespace {
 
-const char *const kTypes[] = {"sigset", "sigaction", "utsname", "tms", "dirent", "stat",
-                              "utimbuf", "flock", "termios", "group", "passwd"};
+const char *const kTypes[] = {"sigset",  "sigaction", "utsname", "tms",   "dirent", "stat",
+                              "utimbuf", "flock",     "termios", "group", "passwd"};
 
 std::string up_to_nul(const std::string &s) { return s.substr(0, strnlen(s.c_str(), s.size())); }
 
@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     kavmor::PxfName name;
     errno = 0;
     const int err = name.take(chars.data(), ilen, hidden);
-    KV_RULE(err == want_err, "%s ilen %d hidden %#llx: IERROR %d, want %d", kvfuzz::shown(text).c_str(),
-            ilen, static_cast<unsigned long long>(hidden), err, want_err);
+    KV_RULE(err == want_err, "%s ilen %d hidden %#llx: IERROR %d, want %d",
+            kvfuzz::shown(text).c_str(), ilen, static_cast<unsigned long long>(hidden), err,
+            want_err);
     if (err == 0) {
       KV_RULE(want == name.get(), "%s ilen %d hidden %#llx: name %s, want %s",
               kvfuzz::shown(text).c_str(), ilen, static_cast<unsigned long long>(hidden),
@@ -90,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   pxfaccess_(chars.data(), &ilen, &f_ok, &ierror, hidden);
   int want_ierror = want_err;
   if (want_err == 0) want_ierror = access(want.c_str(), F_OK) == 0 ? 0 : errno;
-  KV_RULE(ierror == want_ierror, "pxfaccess_ of %s ilen %d: %d, want %d", kvfuzz::shown(text).c_str(),
-          ilen, ierror, want_ierror);
+  KV_RULE(ierror == want_ierror, "pxfaccess_ of %s ilen %d: %d, want %d",
+          kvfuzz::shown(text).c_str(), ilen, ierror, want_ierror);
   KV_RULE(kvfuzz::take_recorded() == 0 && portlib_local_errno == 0, "pxfaccess_ recorded an error");
 
   // The first-word rule: the characters before the first blank (a NUL
@@ -108,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     KV_RULE(ierror == (known ? 0 : 126), "pxfstructcreate_ of %s: %d", kvfuzz::shown(text).c_str(),
             ierror);
     KV_RULE(known ? handle > 0 : (handle == -7 && errno == 0),
-            "pxfstructcreate_ of %s: handle %d errno %d", kvfuzz::shown(text).c_str(), handle, errno);
+            "pxfstructcreate_ of %s: handle %d errno %d", kvfuzz::shown(text).c_str(), handle,
+            errno);
     if (known) {
       pxfstructfree_(&handle, &ierror);
       KV_RULE(ierror == 0 && handle == 0, "pxfstructfree_");

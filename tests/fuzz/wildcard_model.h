@@ -14,8 +14,10 @@ inline bool wildcard_model(const std::string &pattern, const std::string &name) 
   can[p][n] = 1;
   for (size_t i = p; i-- > 0;) {
     for (size_t j = n + 1; j-- > 0;) {
-      if (pattern[i] == '*') can[i][j] = can[i + 1][j] || (j < n && can[i][j + 1]);
-      else can[i][j] = j < n && (pattern[i] == '?' || pattern[i] == name[j]) && can[i + 1][j + 1];
+      if (pattern[i] == '*')
+        can[i][j] = can[i + 1][j] || (j < n && can[i][j + 1]);
+      else
+        can[i][j] = j < n && (pattern[i] == '?' || pattern[i] == name[j]) && can[i + 1][j + 1];
     }
   }
   return can[0][0];
