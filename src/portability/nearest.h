@@ -10,6 +10,20 @@
 
 namespace kavmor {
 
+// 2^0 ... 2^(64 - digits of R): the scale of a value rounded to R's digits.
+template <class R>
+struct PowersOfTwo {
+  static constexpr int kCount = 64 - std::numeric_limits<R>::digits + 1;
+  R value[kCount];
+  constexpr PowersOfTwo() : value() {
+    R p = 1;
+    for (int i = 0; i < kCount; ++i, p *= 2) value[i] = p;
+  }
+};
+
+template <class R>
+inline constexpr PowersOfTwo<R> kPowersOfTwo{};
+
 // R is float or double, I a signed integer type.
 template <class R, class I>
 R nearest_real(I value) {
@@ -22,9 +36,7 @@ R nearest_real(I value) {
   U kept = magnitude >> drop;
   const U rest = magnitude & ((U(1) << drop) - 1), half = U(1) << (drop - 1);
   if (rest > half || (rest == half && (kept & 1))) ++kept;  // at most 2^kDigits: still exact
-  R scale = 1;
-  for (int i = 0; i < drop; ++i) scale *= 2;
-  const R r = static_cast<R>(kept) * scale;  // a power of two: exact
+  const R r = static_cast<R>(kept) * kPowersOfTwo<R>.value[drop];  // a power of two: exact
   return value < 0 ? -r : r;
 }
 

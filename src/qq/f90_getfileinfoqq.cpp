@@ -25,9 +25,10 @@ constexpr fchar_len kPatternLimit = 4351;
 
 // The streams this library opened for listings and has not closed yet.  A
 // handle is read as a stream only when it names one of them, so a stale or
-// made-up handle can never reach readdir.
+// made-up handle can never reach readdir.  Listings on several threads look
+// their streams up side by side; only opening and closing one writes.
 struct Registry {
-  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_rwlock_t lock = PTHREAD_RWLOCK_INITIALIZER;
   DIR **streams = nullptr;
   size_t count = 0;
   size_t capacity = 0;
@@ -35,7 +36,7 @@ struct Registry {
 Registry registry;
 
 bool register_stream(DIR *dir) {
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_wrlock(&registry.lock);
   bool ok = true;
   if (registry.count == registry.capacity) {
     const size_t capacity = registry.capacity ? registry.capacity * 2 : 8;
@@ -48,33 +49,33 @@ bool register_stream(DIR *dir) {
     }
   }
   if (ok) registry.streams[registry.count++] = dir;
-  pthread_mutex_unlock(&registry.lock);
+  pthread_rwlock_unlock(&registry.lock);
   return ok;
 }
 
 // The live stream a handle names, or null.
 DIR *find_stream(fint8 handle) {
   DIR *found = nullptr;
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_rdlock(&registry.lock);
   for (size_t i = registry.count; i > 0; --i) {
     if (reinterpret_cast<intptr_t>(registry.streams[i - 1]) == handle) {
       found = registry.streams[i - 1];
       break;
     }
   }
-  pthread_mutex_unlock(&registry.lock);
+  pthread_rwlock_unlock(&registry.lock);
   return found;
 }
 
 void close_stream(DIR *dir) {
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_wrlock(&registry.lock);
   for (size_t i = 0; i < registry.count; ++i) {
     if (registry.streams[i] == dir) {
       registry.streams[i] = registry.streams[--registry.count];
       break;
     }
   }
-  pthread_mutex_unlock(&registry.lock);
+  pthread_rwlock_unlock(&registry.lock);
   closedir(dir);
 }
 
@@ -134,7 +135,13 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
   DIR *dir = nullptr;
   if (*handle != kFirst) {
     dir = find_stream(*handle);
-    if (dir == nullptr) return fail();  // not a live listing: leave the handle alone
+    if (dir == nullptr) {
+      // Not a live listing.  An ended one keeps its end state; anything else
+      // (0, a value never issued) ends as an error, so a loop waiting for
+      // one of the two end states stops.
+      if (*handle != kEnded) *handle = kFailed;
+      return fail();
+    }
   }
 
   const fchar_len n = kavmor::trimmed_length(pattern, pattern_len);
@@ -172,16 +179,10 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
     if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
 
     kavmor::store_text(reinterpret_cast<char *>(record + L::kName), 255, entry->d_name);
-    // directory + "/" + name, assembled by hand: a formatted print costs as
-    // much as the stat itself.
-    char path[kPatternLimit + 1 + 256];
-    const size_t dir_len = strlen(directory);
-    const size_t name_len = strlen(entry->d_name);
-    memcpy(path, directory, dir_len);
-    path[dir_len] = '/';
-    memcpy(path + dir_len + 1, entry->d_name, name_len + 1);
+    // The entry's status relative to the open directory itself: no path to
+    // join and resolve again, and the directory read is the one described.
     struct stat st;
-    if (stat(path, &st) != 0) return finish(handle, dir, kFailed);
+    if (fstatat(dirfd(dir), entry->d_name, &st, 0) != 0) return finish(handle, dir, kFailed);
     put32(record, 0, st.st_ctime);
     put32(record, 4, st.st_mtime);
     put32(record, 8, st.st_atime);
