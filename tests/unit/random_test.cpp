@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kavmor_test.h"
 
@@ -71,6 +72,52 @@ TEST(Ran, NearestInEveryRoundingMode) {
     EXPECT_EQ(ran_(&zero), 1.0f) << mode;
     EXPECT_EQ(ran_(&seed), 595905472 * 0x1p-31f) << mode;  // nearest REAL(4) of 595905495
     EXPECT_EQ(ran_(&minus), 2147435392 * 0x1p-31f) << mode;  // of 2147435376
+  }
+  fesetround(saved);
+}
+
+// Millions of sampled seeds give, in each rounding mode, exactly the value of
+// the plain recurrence converted under round-to-nearest; ifloatj_ and dfloatk_
+// share the conversion, sampled over their whole ranges.
+TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
+  constexpr int kSamples = 1 << 21;
+  uint64_t state = 0x9e3779b97f4a7c15ull;
+  auto sample = [&state] {  // xorshift64*
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return state * 0x2545f4914f6cdd1dull;
+  };
+  std::vector<fint4> seeds(kSamples), ints(kSamples);
+  std::vector<fint8> longs(kSamples);
+  std::vector<float> expected_ran(kSamples), expected_int(kSamples);
+  std::vector<double> expected_long(kSamples);
+  const int saved = fegetround();
+  fesetround(FE_TONEAREST);
+  for (int i = 0; i < kSamples; ++i) {
+    const uint64_t r = sample();
+    seeds[i] = static_cast<fint4>(r % 2147483645) + 2;  // 2 .. 2^31-2: the sequence moves on
+    expected_ran[i] = static_cast<float>(int64_t(seeds[i]) * 48271 % 2147483647) * 0x1p-31f;
+    ints[i] = static_cast<fint4>(r >> 32);
+    expected_int[i] = static_cast<float>(ints[i]);
+    // Every width of INTEGER(8), so that each scale of the table is used.
+    longs[i] = static_cast<fint8>(r) >> (r % 64);
+    expected_long[i] = static_cast<double>(longs[i]);
+  }
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    fesetround(mode);
+    int wrong = 0;
+    for (int i = 0; i < kSamples && wrong < 5; ++i) {
+      fint4 seed = seeds[i];
+      const float got = ran_(&seed);
+      const float from_int = ifloatj_(&ints[i]);
+      const double from_long = dfloatk_(&longs[i]);
+      if (got != expected_ran[i] || from_int != expected_int[i] || from_long != expected_long[i]) {
+        ++wrong;
+        ADD_FAILURE() << "mode " << mode << ": seed " << seeds[i] << ", " << ints[i] << ", "
+                      << longs[i];
+      }
+    }
   }
   fesetround(saved);
 }
