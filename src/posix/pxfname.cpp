@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "posix/pxf_internal.h"
+#include "posix/pxfname.h"
 
 namespace kavmor {
 namespace pxf {
@@ -31,10 +32,17 @@ bool first_word_is(const char *chars, fchar_len length, const char *name) {
   return name[i] == '\0';
 }
 
-int match_first_word(const char *chars, fchar_len length, const char *const *names, int count) {
-  for (int i = 0; i < count; ++i)
-    if (first_word_is(chars, length, names[i])) return i;
-  return -1;
+bool name_key(const char *chars, fchar_len length, NameKey *key) {
+  const size_t n = first_word_length(chars, length);
+  key->word[0] = key->word[1] = 0;
+  key->length = n;
+  if (n == 0 || n > kNameMax) return false;
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(chars[i]);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+    key->word[i / 8] |= uint64_t(c) << (8 * (i % 8));
+  }
+  return true;
 }
 
 }  // namespace pxf
