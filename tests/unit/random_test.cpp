@@ -34,6 +34,7 @@ TEST(Ran, KnownValues) {
       {0, 1.0f, 0},                    // left in place: 1.0 on every call
       {1, 48271 * 0x1p-31f, 1},        // left in place
       {2147483646, 2147435376 * 0x1p-31f, 2147435376},
+      {2147483647, 1.0f, 2147483647},  // a multiple of the modulus: t is the modulus itself
   };
   for (const Case &c : cases) {
     fint4 seed = c.seed;
@@ -76,8 +77,9 @@ TEST(Ran, NearestInEveryRoundingMode) {
   fesetround(saved);
 }
 
-// Millions of sampled seeds give, in each rounding mode, exactly the value of
-// the plain recurrence converted under round-to-nearest; ifloatj_ and dfloatk_
+// Millions of sampled seeds give, in each rounding mode, exactly the value and
+// the stored seed of the plain 64-bit recurrence, converted under
+// round-to-nearest; ifloatj_ and dfloatk_
 // share the conversion, sampled over their whole ranges.
 TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
   constexpr int kSamples = 1 << 21;
@@ -88,7 +90,7 @@ TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
     state ^= state >> 27;
     return state * 0x2545f4914f6cdd1dull;
   };
-  std::vector<fint4> seeds(kSamples), ints(kSamples);
+  std::vector<fint4> seeds(kSamples), stored(kSamples), ints(kSamples);
   std::vector<fint8> longs(kSamples);
   std::vector<float> expected_ran(kSamples), expected_int(kSamples);
   std::vector<double> expected_long(kSamples);
@@ -96,8 +98,12 @@ TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
   fesetround(FE_TONEAREST);
   for (int i = 0; i < kSamples; ++i) {
     const uint64_t r = sample();
-    seeds[i] = static_cast<fint4>(r % 2147483645) + 2;  // 2 .. 2^31-2: the sequence moves on
-    expected_ran[i] = static_cast<float>(int64_t(seeds[i]) * 48271 % 2147483647) * 0x1p-31f;
+    seeds[i] = static_cast<fint4>(r);  // every INTEGER(4), negative ones included
+    int64_t t = seeds[i] < 0 ? int64_t(seeds[i]) + 2147483647 : seeds[i];
+    t = t * 48271 % 2147483647;
+    if (t <= 0) t += 2147483647;
+    stored[i] = seeds[i] == 0 || seeds[i] == 1 ? seeds[i] : static_cast<fint4>(t);
+    expected_ran[i] = static_cast<float>(t) * 0x1p-31f;
     ints[i] = static_cast<fint4>(r >> 32);
     expected_int[i] = static_cast<float>(ints[i]);
     // Every width of INTEGER(8), so that each scale of the table is used.
@@ -112,7 +118,8 @@ TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
       const float got = ran_(&seed);
       const float from_int = ifloatj_(&ints[i]);
       const double from_long = dfloatk_(&longs[i]);
-      if (got != expected_ran[i] || from_int != expected_int[i] || from_long != expected_long[i]) {
+      if (got != expected_ran[i] || seed != stored[i] || from_int != expected_int[i] ||
+          from_long != expected_long[i]) {
         ++wrong;
         ADD_FAILURE() << "mode " << mode << ": seed " << seeds[i] << ", " << ints[i] << ", "
                       << longs[i];
