@@ -33,16 +33,26 @@ bool first_word_is(const char *chars, fchar_len length, const char *name) {
 }
 
 bool name_key(const char *chars, fchar_len length, NameKey *key) {
-  const size_t n = first_word_length(chars, length);
-  key->word[0] = key->word[1] = 0;
-  key->length = n;
-  if (n == 0 || n > kNameMax) return false;
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char c = static_cast<unsigned char>(chars[i]);
+  // One pass over at most kNameMax characters, folding into two registers.
+  const size_t available = chars == nullptr || length <= 0 ? 0 : static_cast<size_t>(length);
+  const size_t limit = available < kNameMax ? available : kNameMax;
+  uint64_t low = 0, high = 0;
+  size_t n = 0;
+  for (; n < limit; ++n) {
+    unsigned char c = static_cast<unsigned char>(chars[n]);
+    if (c == ' ' || c == '\0') break;
     if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-    key->word[i / 8] |= uint64_t(c) << (8 * (i % 8));
+    if (n < 8)
+      low |= uint64_t(c) << (8 * n);
+    else
+      high |= uint64_t(c) << (8 * (n - 8));
   }
-  return true;
+  key->word[0] = low;
+  key->word[1] = high;
+  key->length = n;
+  // A word that runs on past kNameMax characters names nothing.
+  if (n == kNameMax && available > kNameMax && chars[n] != ' ' && chars[n] != '\0') return false;
+  return n > 0;
 }
 
 }  // namespace pxf
