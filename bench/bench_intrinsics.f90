@@ -401,7 +401,7 @@ module bench_base
   use bench_fixture, only: read_unit, write_unit, list_dir
   implicit none
   private
-  public :: b_idate, b_ltime, b_itime, b_secnds, b_date, b_clock, b_fdate, b_ctime, &
+  public :: b_idate, b_ltime, b_time_values, b_secnds, b_date, b_clock, b_fdate, b_ctime, &
             b_fgetc, b_fputc, b_fseek, b_ftell, b_flush, b_isatty, b_ttynam, b_fstat, b_getarg, &
             b_len_trim_short, b_len_trim_long, b_random, b_listing, b_record_cycle
 
@@ -462,15 +462,16 @@ contains
     end do
   end subroutine b_ltime
 
-  subroutine b_itime(n)
+  ! Hour to milliseconds: the intrinsic that reads the time of day below the second, as gettim does.
+  subroutine b_time_values(n)
     integer(8), intent(in) :: n
     integer(8) :: i
-    integer(4) :: v(3)
+    integer(4) :: v(8)
     do i = 1, n
-      call itime(v)
-      sink = sink + v(3)
+      call date_and_time(values=v)
+      sink = sink + v(8)
     end do
-  end subroutine b_itime
+  end subroutine b_time_values
 
   subroutine b_secnds(n)
     integer(8), intent(in) :: n
@@ -1063,7 +1064,7 @@ program bench_intrinsics
     call add_pair('getdat/' // trim(zone_case(z)), b_idate, k_getdat, zones(z))
     call add_pair('ltime/' // trim(zone_case(z)), b_ltime, k_ltime, zones(z))
     call add_pair('unpacktimeqq/' // trim(zone_case(z)), b_ltime, k_unpacktimeqq, zones(z))
-    call add_pair('gettim/' // trim(zone_case(z)), b_itime, k_gettim, zones(z))
+    call add_pair('gettim/' // trim(zone_case(z)), b_time_values, k_gettim, zones(z))
     call add_pair('secnds/' // trim(zone_case(z)), b_secnds, k_secnds, zones(z))
     call add_pair('date/' // trim(zone_case(z)), b_date, k_date, zones(z))
     call add_pair('clock/' // trim(zone_case(z)), b_clock, k_clock, zones(z))
