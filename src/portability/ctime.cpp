@@ -23,7 +23,7 @@ void store_fields(const struct tm &t, int yday, fint4 fields[9]) {
 
 }  // namespace
 
-extern "C" fint8 time_(void) { return static_cast<fint8>(time(nullptr)); }
+KAVMOR_EXPORT fint8 time_(void) { return static_cast<fint8>(time(nullptr)); }
 
 // The full ctime text, newline included: a 24-character result is cut and
 // reports EINVAL.

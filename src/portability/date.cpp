@@ -58,7 +58,7 @@ KAVMOR_EXPORT void gettimi2_(fint2 *hour, fint2 *minute, fint2 *second, fint2 *h
   gettim(hour, minute, second, hundredths);
 }
 
-extern "C" void itime_(fint4 values[3]) {
+KAVMOR_EXPORT void itime_(fint4 values[3]) {
   struct tm t;
   if (!kavmor::local_now(&t)) return;
   values[0] = t.tm_hour;

@@ -7,10 +7,6 @@
 #include "common/fortran.h"
 #include "common/zone_rules.h"
 
-// Built for the traditional interface but not exported.
-extern "C" KAVMOR_HIDDEN fint8 time_(void);
-extern "C" KAVMOR_HIDDEN void itime_(fint4 values[3]);
-
 namespace kavmor {
 
 // localtime's view of t, without its shared buffer: localtime_r alone may

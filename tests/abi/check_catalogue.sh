@@ -21,7 +21,7 @@ if [ -n "$missing" ]; then
   status=1
 fi
 if ! diff -q "$src/docs/reference.md" "$gen/docs/reference.md" >/dev/null; then
-  echo "docs/reference.md is out of date: copy $gen/docs/reference.md over it"
+  echo "docs/reference.md is out of date: refresh it with cmake --build <build dir> --target reference"
   status=1
 fi
 exit $status
