@@ -401,7 +401,7 @@ module bench_base
   use bench_fixture, only: read_unit, write_unit, list_dir
   implicit none
   private
-  public :: b_idate, b_ltime, b_time_values, b_secnds, b_date, b_clock, b_fdate, b_ctime, &
+  public :: b_idate, b_ltime, b_itime, b_time_values, b_secnds, b_date, b_clock, b_fdate, b_ctime, &
             b_fgetc, b_fputc, b_fseek, b_ftell, b_flush, b_isatty, b_ttynam, b_fstat, b_getarg, &
             b_len_trim_short, b_len_trim_long, b_random, b_listing, b_record_cycle
 
@@ -461,6 +461,16 @@ contains
       sink = sink + v(3)
     end do
   end subroutine b_ltime
+
+  subroutine b_itime(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer(4) :: v(3)
+    do i = 1, n
+      call itime(v)
+      sink = sink + v(3)
+    end do
+  end subroutine b_itime
 
   ! Hour to milliseconds: the intrinsic that reads the time of day below the second, as gettim does.
   subroutine b_time_values(n)
@@ -705,7 +715,7 @@ module bench_lib
                           pxfstructfree, pxfintget, pxfintset
   implicit none
   private
-  public :: k_idate, k_getdat, k_ltime, k_unpacktimeqq, k_gettim, k_secnds, k_date, k_clock, &
+  public :: k_idate, k_getdat, k_ltime, k_unpacktimeqq, k_itime, k_gettim, k_secnds, k_date, k_clock, &
             k_fdate, k_ctime, k_fgetc, k_fputc, k_fseek, k_ftell, k_getpos, k_flush, k_pxffgetc, &
             k_pxffputc, k_pxffseek, k_pxfftell, k_isatty, k_ttynam, k_fstat, k_pxfgetarg, &
             k_lnblnk_short, k_lnblnk_long, k_ran, k_listing, k_record_cycle, k_first_comp, &
@@ -761,6 +771,16 @@ contains
       sink = sink + h
     end do
   end subroutine k_unpacktimeqq
+
+  subroutine k_itime(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer(4) :: v(3)
+    do i = 1, n
+      call itime(v)
+      sink = sink + v(3)
+    end do
+  end subroutine k_itime
 
   subroutine k_gettim(n)
     integer(8), intent(in) :: n
@@ -1064,6 +1084,7 @@ program bench_intrinsics
     call add_pair('getdat/' // trim(zone_case(z)), b_idate, k_getdat, zones(z))
     call add_pair('ltime/' // trim(zone_case(z)), b_ltime, k_ltime, zones(z))
     call add_pair('unpacktimeqq/' // trim(zone_case(z)), b_ltime, k_unpacktimeqq, zones(z))
+    call add_pair('itime/' // trim(zone_case(z)), b_itime, k_itime, zones(z))
     call add_pair('gettim/' // trim(zone_case(z)), b_time_values, k_gettim, zones(z))
     call add_pair('secnds/' // trim(zone_case(z)), b_secnds, k_secnds, zones(z))
     call add_pair('date/' // trim(zone_case(z)), b_date, k_date, zones(z))
