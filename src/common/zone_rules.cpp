@@ -31,7 +31,7 @@ struct Snapshot {
 
 // A sequence lock: odd while the snapshot is being written, 0 before the
 // first tzset.  The fields are atomics so that readers racing a writer are
-// well defined; a reader that saw the count move retries through the lock.
+// well defined; a reader that sees the sequence move takes the lock.
 std::atomic<unsigned> sequence{0};
 std::atomic<char **> s_env{nullptr};
 std::atomic<char *> s_first{nullptr}, s_last{nullptr}, s_tz{nullptr};
