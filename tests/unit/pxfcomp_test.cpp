@@ -105,18 +105,23 @@ TEST_F(Accessors, EveryComponentByNameUnderItsTypeOnly) {
        {{"pw_name", kString}, {"pw_dir", kString}, {"pw_shell", kString}, {"pw_uid", kInt},
         {"pw_gid", kInt}}},
   };
-  auto lookup = [this](fint4 h, const std::string &name, Kind kind) {
-    fint8 v8 = 0;
-    FChar text(300);
-    fint4 ilen = 0;
+  // The name is passed as it is, with its exact length (NULs included).
+  auto lookup = [](fint4 h, const std::string &name, Kind kind) {
+    FChar c(name);
+    fint4 e = -7, ilen = 0;
     switch (kind) {
-      case kInt:
-        return int8get(h, name.c_str(), &v8);
-      case kString:
-        return strget(h, name.c_str(), text, &ilen);
+      case kInt: {
+        fint8 v8 = 0;
+        pxfint8get_(&h, c.data(), &v8, &e, c.len());
+        return e;
+      }
+      case kString: {
+        FChar text(300);
+        pxfstrget_(&h, c.data(), text.data(), &ilen, &e, c.len(), text.len());
+        return e;
+      }
       case kArray: {
-        FChar c(name);
-        fint4 values[32], n = 32, e = -7;
+        fint4 values[32], n = 32;
         pxfaintget_(&h, c.data(), values, &n, &e, c.len());
         return e;
       }
@@ -129,8 +134,14 @@ TEST_F(Accessors, EveryComponentByNameUnderItsTypeOnly) {
     for (const auto &comp : types[i].components) {
       std::string upper = comp.first;
       for (char &ch : upper) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
-      for (const std::string &name : {std::string(comp.first), upper, upper + " and more"})
-        EXPECT_EQ(lookup(handles[i], name, comp.second), 0) << types[i].name << " " << name;
+      const std::string name = comp.first;
+      for (const std::string &as_given :
+           {name, upper, upper + " and more", name + std::string(40, ' '),
+            name + std::string("\0junk", 5)})
+        EXPECT_EQ(lookup(handles[i], as_given, comp.second), 0) << types[i].name << " " << as_given;
+      // Run on into a longer word, the name is another.
+      EXPECT_EQ(lookup(handles[i], name + "_x", comp.second), 126) << name;
+      EXPECT_EQ(lookup(handles[i], name + std::string(20, 'x'), comp.second), 126) << name;
       for (size_t j = 0; j < std::size(types); ++j) {
         if (j == i) continue;
         EXPECT_EQ(lookup(handles[j], comp.first, comp.second), 126)
