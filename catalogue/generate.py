@@ -17,6 +17,10 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
   man/pages.txt             the list of those pages
   exports/functions.txt     the export lists that the export check compares
   exports/data.txt          with the library's dynamic symbol table
+  flang/...                 the same modules and export lists for LLVM Flang
+                            (flang/fortran/, flang/exports/), and
+                            flang/exports/aliases.ld, the linker assignments
+                            that give the Flang library its second names
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
                    [--details DIR] [--examples DIR] [--strict]
@@ -37,6 +41,10 @@ Catalogue entries (see the file itself for the full vocabulary):
             (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
+  flang_symbol: a second external name that the Flang flavour exports
+            beside symbol and that its modules call instead: Flang's own
+            run-time defines some of these names, and bind(C) names must be
+            C identifiers there
   interface (procedure argument types): ctypedef, [result], args, [convention]
   data:     symbol, family, cdecl, doc
   types:    name, module, family, size, doc, components [{name, type, [dims], doc}],
@@ -122,6 +130,8 @@ def c_join(ctype, name):
 
 class Generator:
     def __init__(self, data, constants_src=None, details=None, examples=None):
+        # files() writes the gfortran flavour's files, then the Flang ones.
+        self.flavour = "gfortran"
         self.families = data["families"]
         self.interfaces = data.get("interfaces", {})
         self.routines = data["routines"]
@@ -420,6 +430,12 @@ class Generator:
             return f"type(c_ptr) :: {name}"
         return f"{self.f_type(res['type'], bind)} :: {name}"
 
+    def second_name(self, r):
+        """The Fortran name of a routine's Flang second name, or None."""
+        if self.flavour != "flang" or "flang_symbol" not in r:
+            return None
+        return self.fortran_name(r["flang_symbol"])
+
     def f_interface(self, r, indent=4):
         conv = r.get("convention", "fortran")
         bind = conv == "c" or bool(r.get("bind"))
@@ -427,8 +443,17 @@ class Generator:
         args = r.get("args", [])
         res = r.get("result")
         suffix = ""
+        symbol = r["symbol"]
+        if self.second_name(r):
+            # A bind(C) routine keeps its Fortran name and takes the second
+            # name as its binding label; the others are reached through a
+            # generic of their Fortran name (see module()).
+            if bind:
+                symbol = r["flang_symbol"]
+            else:
+                name = self.second_name(r)
         if bind:
-            suffix = f' bind(C, name="{r["symbol"]}")'
+            suffix = f' bind(C, name="{symbol}")'
         pad = " " * indent
         kind = "function" if res is not None else "subroutine"
         # A dummy argument may not share the procedure's name (bit_'s argument bit).
@@ -520,14 +545,28 @@ class Generator:
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
+        # Under Flang a routine with a second name is declared by it, as a
+        # private specific of the generic of its own name (one of its own
+        # where the routine has none).
+        generics = dict(self.generics)
+        renamed = [r for r in routines if self.second_name(r) and not (
+            r.get("convention") == "c" or r.get("bind"))]
+        for r in renamed:
+            if r["symbol"] not in self.generic_of:
+                generics[r["name"]] = [r["symbol"]]
+        if renamed:
+            out.append("  ! Reached through their second names (see the generics below).")
+            out += self.wrap("  private :: " + ", ".join(self.second_name(r) for r in renamed), 2)
+            out.append("")
         for ty in self.types:
             if ty["module"] == module:
                 out.append(f"  ! {ty['doc']}")
                 out += self.type_decl(ty)
                 out.append("")
+        in_generic = {sym for members in generics.values() for sym in members}
         out.append("  interface")
         for fam, info in self.families.items():
-            rs = [r for r in routines if r["family"] == fam and r["symbol"] not in self.generic_of]
+            rs = [r for r in routines if r["family"] == fam and r["symbol"] not in in_generic]
             if not rs:
                 continue
             out.append(f"    ! ---- {info['title']}")
@@ -536,7 +575,7 @@ class Generator:
         out.append("  end interface")
         # A generic name is the base routine's own name; its specifics keep
         # their names as well.
-        for gname, members in self.generics.items():
+        for gname, members in generics.items():
             rs = [self.by_symbol[s] for s in members]
             if self.module_of(rs[0]) != module:
                 continue
@@ -830,6 +869,20 @@ class Generator:
             pages[page] = self.man_page(r)
         return pages
 
+    def flang_files(self):
+        second = sorted((r["flang_symbol"], r["symbol"]) for r in self.routines if "flang_symbol" in r)
+        return {
+            "flang/fortran/kavmor_port.f90": self.module(
+                "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (Flang)."),
+            "flang/fortran/kavmor_posix.f90": self.module(
+                "posix", "Explicit interfaces of the POSIX binding of kavmor, and its named constants (Flang)."),
+            "flang/exports/functions.txt": "".join(
+                f"{s}\n" for s in sorted([r["symbol"] for r in self.routines] + [n for n, _ in second])),
+            "flang/exports/data.txt": "".join(f"{s}\n" for s in sorted(d["symbol"] for d in self.data)),
+            "flang/exports/aliases.ld": "/* Second names of the Flang flavour (catalogue/kavmor.json). */\n"
+            + "".join(f"\"{n}\" = \"{sym}\";\n" for n, sym in second),
+        }
+
     def files(self):
         out = {
             "include/kavmor.h": self.header(),
@@ -844,6 +897,9 @@ class Generator:
         pages = self.man_pages()
         out.update({f"man/man3/{p}": text for p, text in pages.items()})
         out["man/pages.txt"] = "".join(f"{p}\n" for p in sorted(pages))
+        self.flavour = "flang"
+        out.update(self.flang_files())
+        self.flavour = "gfortran"
         return out
 
 

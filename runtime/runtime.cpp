@@ -7,14 +7,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bridge.h"
 #include "common/platform.h"
 
 #define RT_EXPORT extern "C" __attribute__((visibility("default")))
 
 extern "C" {
-void kv_getarg(int32_t n, char *dest, int64_t dest_length, int32_t *length);
-int32_t kv_nargs(void);
-void kv_exit(int32_t status) __attribute__((noreturn));
 // The library's hooks, called at program start and end.
 extern void (*__zelqo_posixlib_______do_init)(void) __attribute__((weak));
 extern void (*__zelqo_posixlib_______do_term)(void) __attribute__((weak));

@@ -12,6 +12,12 @@ for list in functions data; do
     status=1
   fi
 done
+# The Flang flavour exports the same and the second names of its own list.
+if ! diff <(grep -v '^#' "$here/flang/functions.txt" | sed '/^$/d' | sort -u) \
+          <(comm -13 "$gen/exports/functions.txt" "$gen/flang/exports/functions.txt"); then
+  echo "the catalogue's Flang second names differ from flang/functions.txt (< list, > catalogue)"
+  status=1
+fi
 # Every listed symbol is declared by the generated header.
 missing=$(grep -hv '^#' "$here/functions.txt" "$here/data.txt" | sed '/^$/d' | while read -r sym; do
   grep -qF -e "$sym(" -e "\"$sym\"" -e "$sym[" -e "$sym;" -e "(*$sym)" "$gen/include/kavmor.h" || echo "$sym"
