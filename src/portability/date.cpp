@@ -144,7 +144,7 @@ KAVMOR_EXPORT void jdate4_(char *string, fchar_len string_len) {
 KAVMOR_EXPORT void fdate_(char *string, fchar_len string_len) {
   const time_t now = time(nullptr);
   char text[32];
-  tzset();
+  kavmor::refresh_zone_rules();
   if (ctime_r(&now, text) == nullptr) {
     CstrToFstr(string, nullptr, string_len, 0);
     return;
