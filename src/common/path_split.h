@@ -19,10 +19,12 @@ inline size_t name_offset(const char *text, size_t n) {
 }
 
 // Splits text in place at its last "/" (which becomes the directory part's
-// terminator); a text without "/" is a name in no_directory.
+// terminator); a text without "/" is a name in no_directory, and a name
+// whose only "/" is its first character is a name in the root directory.
 inline PathParts split_at_last_slash(char *text, const char *no_directory) {
   const size_t at = name_offset(text, strlen(text));
   if (at == 0) return {no_directory, text};
+  if (at == 1) return {"/", text + 1};
   text[at - 1] = '\0';
   return {text, text + at};
 }

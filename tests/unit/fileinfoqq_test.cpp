@@ -161,7 +161,7 @@ TEST_F(FileSearch, WildcardNames) {
 TEST_F(FileSearch, DirectoriesThatCannotBeListed) {
   struct Case {
     std::string pattern;
-  } cases[] = {{dir.file("missing") + "/*"}, {"/*"}, {std::string(4351, 'x')}};
+  } cases[] = {{dir.file("missing") + "/*"}, {std::string(4351, 'x')}};
   for (const Case &c : cases) {
     kvtest::clear_error_state();
     fint8 handle = -1;
@@ -171,6 +171,28 @@ TEST_F(FileSearch, DirectoriesThatCannotBeListed) {
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(kvtest::take_recorded(), ENOENT);
   }
+}
+
+// A pattern whose only "/" is its first character names the root directory:
+// it is listed, and a name found there is "/" and the name.
+TEST_F(FileSearch, NamesInTheRootDirectory) {
+  std::set<std::string> root;
+  DIR *d = opendir("/");
+  ASSERT_NE(d, nullptr);
+  while (const struct dirent *e = readdir(d)) root.insert(e->d_name);
+  closedir(d);
+  fint8 end = 0;
+  EXPECT_EQ(names(list("/*", &end)), root);
+  EXPECT_EQ(end, -2);
+
+  const std::string entry = *root.rbegin();  // not "." or ".."
+  char result[4353];
+  EXPECT_EQ(search_path(result, entry.c_str(), "/"), 1);
+  EXPECT_EQ(std::string(result), "/" + entry);
+  FChar name("/" + entry), var("KV_FIND_NEVER_SET"), out(300, '#');
+  EXPECT_EQ(findfileqq_(name.data(), var.data(), out.data(), name.len(), var.len(), out.len()),
+            static_cast<fint4>(entry.size() + 1));
+  EXPECT_EQ(out.trimmed(), "/" + entry);
 }
 
 // The two end states stay as they are; any other value that is not a live
