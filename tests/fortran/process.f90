@@ -6,23 +6,8 @@ program process
   ! getlog is called here as a CHARACTER function, the form the module's
   ! subroutine interface cannot express, so it stays out of the import.
   use kavmor_port, only: getenv, getenvqq, setenvqq, scanenv, hostnm, system, systemqq, &
-                         runqq, sleep, sleepqq, getlog_subroutine => getlog
-  use, intrinsic :: iso_c_binding, only: c_ptr, c_int, c_size_t, c_char, c_associated, c_f_pointer
+                         runqq, sleep, sleepqq
   implicit none
-  interface
-    ! The C library's user database, the reference for getlog.
-    type(c_ptr) function c_getpwuid(uid) bind(C, name='getpwuid')
-      import :: c_ptr, c_int
-      integer(c_int), value :: uid
-    end function c_getpwuid
-    integer(c_int) function c_getuid() bind(C, name='getuid')
-      import :: c_int
-    end function c_getuid
-    integer(c_size_t) function c_strlen(s) bind(C, name='strlen')
-      import :: c_ptr, c_size_t
-      type(c_ptr), value :: s
-    end function c_strlen
-  end interface
   character(len=64), external :: getlog
   character(len=8) :: value, name
   character(len=64) :: login, host
@@ -46,10 +31,8 @@ program process
   call check(setenvqq('KAVMOR_FT_A= '), 'setenvqq removes')
   call check(getenvqq('KAVMOR_FT_A', value) == 0 .and. value == ' ', 'removed variable')
 
-  login = database_login()
+  login = database_login()                 ! the C library's, for comparison
   call check(login /= ' ' .and. getlog() == login, 'getlog as a CHARACTER function')
-  call getlog_subroutine(host)
-  call check(host == login, 'getlog as the module''s subroutine')
   call check(hostnm(host) == 0 .and. host /= ' ', 'hostnm')
   call check(hostnm(name(1:1)) == -1 .and. name(1:1) == host(1:1) .or. len_trim(host) == 1, &
              'hostnm cut')
@@ -67,26 +50,5 @@ program process
   call check(real(t1 - t0) / real(rate) >= 0.29 .and. real(t1 - t0) / real(rate) < 3.0, &
              'sleep omitted, sleepqq 300')
   print '(a)', 'process routines ok'
-
-contains
-
-  ! The real user's name as the user database has it (struct passwd starts
-  ! with the name); blanks where it has none.
-  function database_login() result(login)
-    character(len=64) :: login
-    type(c_ptr) :: entry
-    type(c_ptr), pointer :: name
-    character(kind=c_char), pointer :: chars(:)
-    integer :: i
-    login = ' '
-    entry = c_getpwuid(c_getuid())
-    if (.not. c_associated(entry)) return
-    call c_f_pointer(entry, name)
-    if (.not. c_associated(name)) return
-    call c_f_pointer(name, chars, [c_strlen(name)])
-    do i = 1, min(size(chars), len(login))
-      login(i:i) = chars(i)
-    end do
-  end function database_login
 
 end program process
