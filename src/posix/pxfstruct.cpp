@@ -240,10 +240,16 @@ KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
     *ierror = ENONAME;
     return;
   }
+  // The slot is emptied first: a thread freeing the same handle at the same
+  // time finds it gone, so the record is released once.
+  if (!release_entry(*jhandle, rec)) {
+    errno = EINVAL;
+    *ierror = ENOHANDLE;
+    return;
+  }
   if (type == kGroup) clear_group(static_cast<GroupRecord *>(rec));
   if (type == kPasswd) clear_passwd(static_cast<PasswdRecord *>(rec));
   free(rec);
-  release_handle(*jhandle);
   *jhandle = 0;
   *ierror = 0;
 }
