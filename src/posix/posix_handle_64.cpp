@@ -425,13 +425,16 @@ fint4 release_handle(fint4 handle) {
   return 0;
 }
 
-bool release_entry(fint4 handle, void *object) {
+void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object), bool *taken) {
   int s = 0;
+  *taken = false;
   Locked hold(g_lock);
+  void *object = entry_of(handle, kind);
+  if (object == nullptr || (release != nullptr && !release(object))) return object;
   Block *blk = find_alloc(handle, &s);
-  if (blk == nullptr || object == nullptr || blk->slots[s] != object) return false;
   empty_slot(*blk, handle >> 8, s);
-  return true;
+  *taken = true;
+  return object;
 }
 
 fint4 static_handle(void *procedure) {

@@ -74,14 +74,13 @@ KAVMOR_EXPORT void pxfclosedir_(fint4 *jdir, fint4 *ierror) {
   *ierror = 0;
   // The slot is emptied before the stream is closed, so a stream closed from
   // two threads at once is closed once; the other finds no stream.
-  DIR *d = stream_of(*jdir);
-  if (d != nullptr && !pxf::release_entry(*jdir, d)) {
+  bool taken = false;
+  DIR *d = static_cast<DIR *>(pxf::take_entry(*jdir, pxf::Entry::kDirStream, nullptr, &taken));
+  if (!taken) {
     errno = EINVAL;
-    d = nullptr;
-  }
-  if (d == nullptr)
     *ierror = pxf::ENOHANDLE;
-  else if (closedir(d) == -1)
+  } else if (closedir(d) == -1) {
     *ierror = errno;
+  }
   *jdir = 0;
 }
