@@ -64,7 +64,9 @@ TEST_F(DirectoryRoutines, RenameAndTimesRecordFailures) {
   EXPECT_EQ(setfiletimeqq_(to.data(), &now, to.len()), 1);
   ASSERT_EQ(stat(dir.file("b").c_str(), &st), 0);
   EXPECT_GE(st.st_mtime, before);
-  EXPECT_LE(st.st_mtime, time(nullptr));
+  // The file system stamps from its own clock, which may already be in the
+  // next second when time() is read.
+  EXPECT_LE(st.st_mtime, time(nullptr) + 1);
   const fint4 early = -86400;  // before the epoch: widened with its sign
   EXPECT_EQ(setfiletimeqq_(to.data(), &early, to.len()), 1);
   ASSERT_EQ(stat(dir.file("b").c_str(), &st), 0);

@@ -37,7 +37,8 @@ TEST(PxfId, GetgroupsCountsFillsAndRefuses) {
   EXPECT_EQ(count, getgroups(0, nullptr));
   EXPECT_EQ(untouched[0], -7);
 
-  std::vector<gid_t> expected(static_cast<size_t>(count) + 1);
+  ASSERT_GE(count, 0);
+  std::vector<gid_t> expected(static_cast<size_t>(count < 0 ? 0 : count) + 1);
   const int n = getgroups(static_cast<int>(expected.size()), expected.data());
   std::vector<fint4> list(expected.size(), -7);
   size = static_cast<fint4>(list.size());
