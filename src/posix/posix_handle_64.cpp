@@ -16,6 +16,7 @@
 // block is published only when it is complete), and the kind of an entry of
 // ours is kept in one word together with its address, so one load gives a
 // reader an address and a kind that belonged together.
+#include <pthread.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <string.h>
@@ -162,7 +163,15 @@ KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
 
 namespace {
 
-TableLock g_lock;
+alignas(64) TableLock g_lock;  // a line of its own: readers never touch it
+
+// A child of fork has only the thread that forked: the lock must not come
+// over held by a thread that no longer exists.
+void lock_for_fork() { g_lock.lock(); }
+void unlock_after_fork() { g_lock.unlock(); }
+__attribute__((constructor)) void watch_forks() {
+  pthread_atfork(lock_for_fork, unlock_after_fork, unlock_after_fork);
+}
 
 // ---- allocatable table ----
 uintptr_t g_entries0[kUsable];
