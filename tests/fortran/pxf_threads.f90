@@ -52,6 +52,11 @@ program pxf_threads
     call check(ierr == 0 .and. h == (i - 1) / 255 * 256 + mod(i - 1, 255) + 1, &
                'all handles were freed')
   end do
+  do i = 1, 2 * nrec * nthreads
+    h = (i - 1) / 255 * 256 + mod(i - 1, 255) + 1
+    call pxfstructfree(h, ierr)
+    call check(ierr == 0, 'free')
+  end do
 
   do i = 1, nfiles
     call pxfunlink(trim(dirname)//'/f'//achar(48 + i), 0, ierr)
