@@ -335,7 +335,7 @@ inline Block *find_alloc(fint4 handle, int *slot) {
 
 // Empties a slot under the lock; the exported slot goes first, so a reader
 // never finds our address there without its kind.
-void empty_slot(Block &blk, int32_t b, int s) {
+inline __attribute__((always_inline)) void empty_slot(Block &blk, int32_t b, int s) {
   __atomic_store_n(&blk.slots[s], static_cast<void *>(nullptr), __ATOMIC_RELAXED);
   __atomic_store_n(&blk.entries[s], uintptr_t(0), __ATOMIC_RELAXED);
   mark_free(blk, s);
