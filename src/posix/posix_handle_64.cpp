@@ -163,7 +163,16 @@ KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
 
 namespace {
 
-alignas(64) TableLock g_lock;  // a line of its own: readers never touch it
+// The lock shares its cache line with what every issue and free of the first
+// block writes, and with nothing a reader touches.
+struct alignas(64) FirstBlock {
+  TableLock lock;
+  Block block;
+};
+uintptr_t g_entries0[kUsable];
+FirstBlock g_first = {{}, {AllocatableHandles, g_entries0, {0, 0, 0, kLinkBit}}};
+TableLock &g_lock = g_first.lock;
+Block &g_alloc0 = g_first.block;
 
 // A child of fork has only the thread that forked: the lock must not come
 // over held by a thread that no longer exists.
@@ -174,8 +183,6 @@ __attribute__((constructor)) void watch_forks() {
 }
 
 // ---- allocatable table ----
-uintptr_t g_entries0[kUsable];
-Block g_alloc0 = {AllocatableHandles, g_entries0, {0, 0, 0, kLinkBit}};
 Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1] (under the lock)
 int32_t g_alloc_cap = 0;
 int32_t g_alloc_blocks = 1;             // blocks in the chain, the first included (under the lock)
