@@ -9,11 +9,29 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             routines, with the named values they use
   fortran/kavmor_posix.f90  explicit interfaces of the POSIX binding, with
                             every named constant of its table
-  docs/reference.md         every routine by family
+  docs/reference.md         every routine by family: description, declaration,
+                            arguments, result, errors, and each family's example
+  man/man3/NAME.3kavmor     the same text as one manual page per routine, in
+                            section 3 with the library's own suffix, so that
+                            exit(3), system(3) ... of the C library stay first
+  man/pages.txt             the list of those pages
   exports/functions.txt     the export lists that the export check compares
   exports/data.txt          with the library's dynamic symbol table
+  flang/...                 the same modules and export lists for LLVM Flang
+                            (flang/fortran/, flang/exports/), and
+                            flang/exports/aliases.ld, the linker assignments
+                            that give the Flang library its second names
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
+                   [--details DIR] [--examples DIR] [--strict]
+
+The reference text of each family lives beside the catalogue, in
+details/<family>.json (intro; per external symbol: description, args,
+result, failure, errors) and examples/<family>.f90 (a complete program).
+Either may be missing, and so may any entry of a details file: the
+reference then falls back to the catalogue's one-line doc.  Text for a
+routine or argument the catalogue does not have is left out and reported;
+--strict makes that an error.
 
 Catalogue entries (see the file itself for the full vocabulary):
   routine:  symbol, family, [name], [convention "fortran"|"c"], [bind],
@@ -23,8 +41,18 @@ Catalogue entries (see the file itself for the full vocabulary):
             (accepted from Fortran, absent from the C prototype),
             [interface] (for procedures), [ctype] (C spelling, where the C
             view is not derived from the Fortran type)
+  flang_symbol: a second external name that the Flang flavour exports
+            beside symbol and that its modules call instead: Flang's own
+            run-time defines some of these names, and bind(C) names must be
+            C identifiers there
   interface (procedure argument types): ctypedef, [result], args, [convention]
   data:     symbol, family, cdecl, doc
+  types:    name, module, family, size, doc, components [{name, type, [dims], doc}],
+            [used_by {symbol: argument}] (SEQUENCE derived types of the modules)
+  generics: generic name -> external symbols of its specifics; the first is
+            the routine of that name, the others its kind variants
+  separate_names: external symbol -> why a kind variant has no generic
+  intrinsic_names: compiler -> Fortran names it also knows as intrinsics
 """
 
 import json
@@ -72,6 +100,10 @@ CTYPE_FORTRAN = {
     "float": "real(c_float)",
 }
 
+# Manual pages go to section 3 with this suffix: a routine named like a C
+# library function (exit, system, getenv ...) must not hide that page.
+MAN_SECTION = "3kavmor"
+
 # Names of the kinds as Fortran declares them.
 F_PLAIN = {"any": "type(*)"}
 
@@ -97,13 +129,22 @@ def c_join(ctype, name):
 
 
 class Generator:
-    def __init__(self, data, constants_src=None):
+    def __init__(self, data, constants_src=None, details=None, examples=None):
+        # files() writes the gfortran flavour's files, then the Flang ones.
+        self.flavour = "gfortran"
         self.families = data["families"]
         self.interfaces = data.get("interfaces", {})
         self.routines = data["routines"]
         self.data = data.get("data", [])
         self.parameters = data.get("parameters", {})
+        self.types = data.get("types", [])
+        self.generics = data.get("generics", {})
+        self.separate_names = data.get("separate_names", {})
+        self.intrinsic_names = data.get("intrinsic_names", {})
         self.constants_src = constants_src
+        self.details = details or {}    # family -> parsed details file
+        self.examples = examples or {}  # family -> text of its example program
+        self._constants = None
         symbols = set()
         for r in self.routines:
             if r["family"] not in self.families:
@@ -126,6 +167,70 @@ class Generator:
             for a in r.get("args", []):
                 if a.get("type") == "procedure" and "interface" in a and a["interface"] not in self.interfaces:
                     raise SystemExit(f"{r['symbol']}: unknown interface {a['interface']!r}")
+        self.by_symbol = {r["symbol"]: r for r in self.routines}
+        self.generic_of = {}
+        for gname, members in self.generics.items():
+            rs = []
+            for sym in members:
+                if sym not in self.by_symbol:
+                    raise SystemExit(f"generic {gname}: unknown routine {sym}")
+                if sym in self.generic_of:
+                    raise SystemExit(f"generic {gname}: {sym} is already in {self.generic_of[sym]}")
+                self.generic_of[sym] = gname
+                rs.append(self.by_symbol[sym])
+            if rs[0]["name"].lower() != gname.lower():
+                raise SystemExit(f"generic {gname}: its first specific must be the routine {gname}")
+            if len({self.module_of(r) for r in rs}) != 1:
+                raise SystemExit(f"generic {gname}: specifics in two modules")
+            for i, a in enumerate(rs):
+                for b in rs[i + 1:]:
+                    if not self.distinguishable(a, b):
+                        raise SystemExit(f"generic {gname}: the arguments cannot tell {a['symbol']} "
+                                         f"from {b['symbol']}")
+        # Text that names no routine or argument is left out of the reference
+        # and reported (generate.py --strict fails on it).
+        self.problems = []
+        for f, d in list(self.details.items()):
+            if f not in self.families:
+                self.problems.append(f"details for unknown family {f!r}")
+                del self.details[f]
+                continue
+            for sym, entry in list(d.get("routines", {}).items()):
+                r = self.by_symbol.get(sym)
+                if r is None or r["family"] != f:
+                    self.problems.append(f"details/{f}.json: {sym} is no routine of the family")
+                    del d["routines"][sym]
+                    continue
+                names = {a["name"] for a in r.get("args", [])}
+                for arg in list(entry.get("args", {})):
+                    if arg not in names:
+                        self.problems.append(f"details/{f}.json: {sym} has no argument {arg!r}")
+                        del entry["args"][arg]
+                errors = entry.get("errors")
+                if errors is not None and not all(isinstance(e, list) and len(e) == 2 for e in errors):
+                    self.problems.append(f"details/{f}.json: {sym}: errors must be pairs [value, when]")
+                    entry["errors"] = [e if isinstance(e, list) and len(e) == 2 else [str(e), ""]
+                                       for e in errors]
+
+    @staticmethod
+    def tkr(a):
+        """Type, kind and rank of a dummy argument; None where anything goes."""
+        if a.get("type") in (None, "any", "procedure"):
+            return None
+        t = "character" if is_char(a["type"]) else a["type"]
+        return (t, 1 if a.get("dims") else 0)
+
+    def distinguishable(self, a, b):
+        # Enough for kind variants: a different number of required arguments,
+        # or one position where both are fixed and differ in type, kind or rank.
+        req = lambda r: [x for x in r.get("args", []) if not x.get("optional")]
+        if len(req(a)) != len(req(b)) and len(a.get("args", [])) != len(b.get("args", [])):
+            return True
+        for x, y in zip(a.get("args", []), b.get("args", [])):
+            tx, ty = self.tkr(x), self.tkr(y)
+            if tx and ty and tx != ty:
+                return True
+        return False
 
     def parameter_groups(self, family):
         return [g for gs in self.parameters.values() for g in gs if g.get("family") == family]
@@ -180,7 +285,7 @@ class Generator:
         sym = r["symbol"]
         if re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", sym):
             return f"{c_join(ret, sym)}({params}){noreturn};"
-        return f'{c_join(ret, r["name"])}({params}) __asm__("{sym}"){noreturn};'
+        return f'{c_join(ret, r["name"])}({params}) KAVMOR_ASM_NAME("{sym}"){noreturn};'
 
     def typedef(self, iface):
         conv = iface.get("convention", "fortran")
@@ -202,6 +307,16 @@ class Generator:
             "",
             "#include <stdint.h>",
             "#include <stddef.h>",
+            "",
+            "/* A symbol that C cannot spell is declared under another name with an",
+            " * assembler label.  GNU as reads a bare leading $ as an immediate operand,",
+            " * so for GCC the label is quoted; clang takes the label as the symbol's",
+            " * name itself and must not see the quotes. */",
+            "#if defined(__clang__)",
+            "#define KAVMOR_ASM_NAME(sym) __asm__(sym)",
+            "#else",
+            "#define KAVMOR_ASM_NAME(sym) __asm__(\"\\\"\" sym \"\\\"\")",
+            "#endif",
             "",
             "typedef int16_t fint2;",
             "typedef int32_t fint4;",
@@ -315,6 +430,12 @@ class Generator:
             return f"type(c_ptr) :: {name}"
         return f"{self.f_type(res['type'], bind)} :: {name}"
 
+    def second_name(self, r):
+        """The Fortran name of a routine's Flang second name, or None."""
+        if self.flavour != "flang" or "flang_symbol" not in r:
+            return None
+        return self.fortran_name(r["flang_symbol"])
+
     def f_interface(self, r, indent=4):
         conv = r.get("convention", "fortran")
         bind = conv == "c" or bool(r.get("bind"))
@@ -322,8 +443,17 @@ class Generator:
         args = r.get("args", [])
         res = r.get("result")
         suffix = ""
+        symbol = r["symbol"]
+        if self.second_name(r):
+            # A bind(C) routine keeps its Fortran name and takes the second
+            # name as its binding label; the others are reached through a
+            # generic of their Fortran name (see module()).
+            if bind:
+                symbol = r["flang_symbol"]
+            else:
+                name = self.second_name(r)
         if bind:
-            suffix = f' bind(C, name="{r["symbol"]}")'
+            suffix = f' bind(C, name="{symbol}")'
         pad = " " * indent
         kind = "function" if res is not None else "subroutine"
         # A dummy argument may not share the procedure's name (bit_'s argument bit).
@@ -347,6 +477,11 @@ class Generator:
         return lines
 
     def constants(self):
+        if self._constants is None:
+            self._constants = self.read_constants()
+        return self._constants
+
+    def read_constants(self):
         if not self.constants_src:
             return []
         text = Path(self.constants_src).read_text()
@@ -371,7 +506,27 @@ class Generator:
             raise SystemExit(f"read {len(out)} of the {expected} named constants of {self.constants_src}")
         return out
 
+    def module_groups(self, module):
+        """Named values of a module, in groups: each {title, values [[name, type, value]]}."""
+        groups = list(self.parameters.get(module, []))
+        if module == "posix":
+            consts = self.constants()
+            if consts:
+                groups.append({"title": "named constants of the binding (pxfconst)", "family": "posix_core",
+                               "values": [[n, t, v] for n, t, v in consts]})
+        return groups
+
+    def type_decl(self, ty, indent=2):
+        pad = " " * indent
+        out = [f"{pad}type :: {ty['name']}", f"{pad}  sequence"]
+        for c in ty["components"]:
+            dims = f", dimension({c['dims']})" if c.get("dims") else ""
+            out.append(f"{pad}  {self.f_type(c['type'], False)}{dims} :: {c['name']}")
+        out.append(f"{pad}end type {ty['name']}")
+        return out
+
     def module(self, module, title):
+        """The text of module kavmor_<module>: every flavour's modules come from here."""
         routines = [r for r in self.routines if self.module_of(r) == module and not r.get("no_interface")]
         out = [
             f"! {title}",
@@ -385,59 +540,351 @@ class Generator:
             "      c_funloc, c_f_pointer, c_f_procpointer, c_associated, c_sizeof",
             "",
         ]
-        groups = list(self.parameters.get(module, []))
-        if module == "posix":
-            consts = self.constants()
-            if consts:
-                groups.append({"title": "named constants of the binding (pxfconst)",
-                               "values": [[n, t, v] for n, t, v in consts]})
-        for g in groups:
+        for g in self.module_groups(module):
             out.append(f"  ! {g['title']}")
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
+        # Under Flang a routine with a second name is declared by it, as a
+        # private specific of the generic of its own name (one of its own
+        # where the routine has none).
+        generics = dict(self.generics)
+        renamed = [r for r in routines if self.second_name(r) and not (
+            r.get("convention") == "c" or r.get("bind"))]
+        for r in renamed:
+            if r["symbol"] not in self.generic_of:
+                generics[r["name"]] = [r["symbol"]]
+        if renamed:
+            out.append("  ! Reached through their second names (see the generics below).")
+            out += self.wrap("  private :: " + ", ".join(self.second_name(r) for r in renamed), 2)
+            out.append("")
+        for ty in self.types:
+            if ty["module"] == module:
+                out.append(f"  ! {ty['doc']}")
+                out += self.type_decl(ty)
+                out.append("")
+        in_generic = {sym for members in generics.values() for sym in members}
         out.append("  interface")
         for fam, info in self.families.items():
-            rs = [r for r in routines if r["family"] == fam]
+            rs = [r for r in routines if r["family"] == fam and r["symbol"] not in in_generic]
             if not rs:
                 continue
             out.append(f"    ! ---- {info['title']}")
             for r in rs:
                 out += self.f_interface(r)
-        out += ["  end interface", f"end module kavmor_{module}", ""]
+        out.append("  end interface")
+        # A generic name is the base routine's own name; its specifics keep
+        # their names as well.
+        for gname, members in generics.items():
+            rs = [self.by_symbol[s] for s in members]
+            if self.module_of(rs[0]) != module:
+                continue
+            out += ["", f"  interface {gname}"]
+            for r in rs:
+                out += self.f_interface(r)
+            out.append(f"  end interface {gname}")
+        out += [f"end module kavmor_{module}", ""]
         return "\n".join(out)
 
-    # ------------------------------------------------------------ reference
+    # ------------------------------------------------------------ documentation
+    # The reference and the manual pages are two renderings of one model:
+    # entry() gathers what is known of a routine, the renderers only format.
+
+    def detail(self, r):
+        return self.details.get(r["family"], {}).get("routines", {}).get(r["symbol"], {})
+
+    def arg_type(self, a):
+        """A dummy argument's type as its declaration spells it (no name, no intent)."""
+        t = a.get("type")
+        if t is None:
+            return a.get("ctype", "")
+        if t == "procedure":
+            iface = self.interfaces.get(a.get("interface"), {}) if a.get("interface") else {}
+            res = a.get("result") or iface.get("result")
+            s = f"procedure, {self.f_type(res['type'], False)} function" if res else "procedure"
+        else:
+            s = self.f_type(t, False)
+            if a.get("dims"):
+                s += f", dimension({a['dims']})"
+        if a.get("value"):
+            s += ", value"
+        if a.get("optional"):
+            s += ", optional"
+        return s
+
+    def entry(self, r):
+        d = self.detail(r)
+        c_only = r.get("convention") == "c"
+        args = []
+        for a in r.get("args", []):
+            if c_only:
+                decl = self.c_arg(a, "c")
+                kind = decl[: -len(a["name"])].strip() if decl.endswith(a["name"]) else decl
+            else:
+                kind = self.arg_type(a)
+            intent = "value" if c_only or a.get("value") else a.get("intent", "")
+            meaning = d.get("args", {}).get(a["name"], "")
+            if a.get("ignored"):
+                meaning = (meaning + " " if meaning else "") + "(accepted and ignored)"
+            args.append((a["name"], kind, intent, meaning))
+        res = r.get("result")
+        if res is None:
+            result_type = None
+        elif c_only:
+            result_type = self.c_result(res)
+        else:
+            result_type = self.f_type(res["type"], False)
+        notes = []
+        for ty in self.types:
+            if r["symbol"] in ty.get("used_by", {}):
+                notes.append(f"Pass a `type({ty['name']})` record (module `kavmor_{ty['module']}`) as "
+                             f"`{ty['used_by'][r['symbol']]}`; any other scalar of at least {ty['size']} bytes "
+                             "(a CHARACTER variable, a SEQUENCE type of your own) is accepted as well.")
+        gname = self.generic_of.get(r["symbol"])
+        if gname:
+            others = [self.by_symbol[s]["name"] for s in self.generics[gname] if s != r["symbol"]]
+            if r["name"].lower() == gname.lower():
+                notes.append(f"`{gname}` is also a generic name: a call by it with the arguments of "
+                             + ", ".join(f"`{o}`" for o in others) + " calls that routine.")
+            else:
+                notes.append(f"Also reached through the generic name `{gname}`, which chooses the "
+                             "routine by its arguments.")
+        if r["symbol"] in self.separate_names:
+            notes.append(f"No generic name: {self.separate_names[r['symbol']]}.")
+        for comp, names in self.intrinsic_names.items():
+            if r["name"].lower() in names and not c_only:
+                notes.append(f"GNU Fortran has an intrinsic of the name `{r['name']}`: declare the routine "
+                             "`EXTERNAL` or use the module, or the intrinsic is called instead.")
+        return {
+            # A C caller knows a C-convention routine by its symbol.
+            "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
+            "module": None if c_only else f"kavmor_{self.module_of(r)}",
+            "summary": r["doc"], "description": d.get("description", r["doc"]),
+            "declaration": [self.c_prototype(r)] if c_only else self.f_interface(r, indent=0),
+            "args": args, "result_type": result_type, "result": d.get("result"),
+            "failure": d.get("failure"), "errors": d.get("errors"), "notes": notes,
+        }
+
+    def intrinsic_list(self):
+        return sorted({n for names in self.intrinsic_names.values() for n in names})
+
+    CALLING_NOTES = [
+        "CHARACTER arguments: trailing blanks of a name or value are not significant (leading and "
+        "interior blanks are). A NUL byte inside a CHARACTER argument ends the text there: "
+        "`'data' // achar(0) // 'x'` names the file `data`. Outputs are filled to their full length "
+        "with blanks; text longer than the variable is cut, and most routines then report EINVAL.",
+        "Kinds: INTEGER(4), REAL(4) and LOGICAL(4) are the defaults. A name ending in `i2` or `i8` is the "
+        "INTEGER(2) or INTEGER(8) variant of its base routine. Where the arguments tell them apart, the "
+        "base name is also a generic name (`call gettim(h, m, s, hs)` works with INTEGER(2) and with "
+        "INTEGER(4) variables); the specific names keep working.",
+        "LOGICAL(4) results are 1 for true; the POSIX file-type tests (`pxfisdir` ...) return -1 for true "
+        "and are INTEGER functions, to be compared with 0.",
+        "Errors are reported by family: the UNIX-style file and unit routines return the error number and "
+        "store it in `portlib_local_errno` (read with `ierrno()`); the QQ and other UNIX-style routines "
+        "return false, 0 or blanks and leave the number in `errno` (read with `getlasterrorqq()`) and in "
+        "the recorded status (read with `errsns`); the POSIX binding returns it in its IERROR argument.",
+    ]
+
+    def intrinsic_section_md(self):
+        names = self.intrinsic_list()
+        return [
+            "## Names that GNU Fortran also has as intrinsics",
+            "",
+            "These routines have the name of a GNU Fortran intrinsic procedure:",
+            "",
+            ", ".join(f"`{n}`" for n in names) + ".",
+            "",
+            "With `use kavmor_port` (or `use kavmor_posix`) such a name is the library's routine. "
+            "Without the module, a program that only declares the name's type (`integer stat, system`) "
+            "gets GNU Fortran's intrinsic, silently: linking the library changes nothing. Declare such "
+            "a name `EXTERNAL` to call the library:",
+            "",
+            "```fortran",
+            "program legacy",
+            "  implicit none",
+            "  integer(4), external :: stat, system   ! EXTERNAL: the library's, not the intrinsics",
+            "  integer(4) :: info(12)",
+            "  if (stat('/etc/hostname', info) == 0) print *, 'size', info(8)",
+            "  print *, 'status', system('true')",
+            "end program legacy",
+            "```",
+            "",
+        ]
+
+    @staticmethod
+    def md(text):
+        """Prose for Markdown: * and < outside code spans are literal."""
+        parts = re.split(r"(`[^`]*`)", text or "")
+        for i in range(0, len(parts), 2):
+            parts[i] = parts[i].replace("*", "\\*").replace("<", "&lt;")
+        return "".join(parts)
+
+    def md_entry(self, e):
+        md = self.md
+        title = f"### `{e['name']}`" + (" (C)" if e["c_only"] else f" — `{e['symbol']}`")
+        out = [title, "", md(e["description"]), ""]
+        lang = "c" if e["c_only"] else "fortran"
+        out += [f"```{lang}"] + e["declaration"] + ["```", ""]
+        if e["args"]:
+            out += ["| Argument | Type | Intent | Meaning |", "|---|---|---|---|"]
+            for name, kind, intent, meaning in e["args"]:
+                cell = lambda s: md(s).replace("|", "\\|").replace("\n", " ")
+                out.append(f"| `{name}` | `{kind}` | {intent or '—'} | {cell(meaning)} |")
+            out.append("")
+        if e["result_type"]:
+            out += [f"**Result** (`{e['result_type']}`)" + (f": {md(e['result'])}" if e["result"] else ""), ""]
+        if e["failure"]:
+            out += [f"**Failure:** {md(e['failure'])}", ""]
+        if e["errors"] is not None:
+            if e["errors"]:
+                out.append("**Errors:**")
+                out.append("")
+                out += [f"- `{code}`: {md(when)}" for code, when in e["errors"]]
+            else:
+                out.append("**Errors:** none.")
+            out.append("")
+        for n in e["notes"]:
+            out += [md(n), ""]
+        return out
+
+    def values_section_md(self):
+        out = ["## Named values", "",
+               "Every named value of the two modules (and, where the C header defines it, its "
+               "`KAVMOR_` name in `<kavmor.h>`).", ""]
+        for module in ("port", "posix"):
+            for g in self.module_groups(module):
+                out += [f"### `kavmor_{module}`: {g['title']}", "",
+                        "| Name | Type | Value |", "|---|---|---|"]
+                shown = lambda v: f"{v} (0x{v:X})" if isinstance(v, int) and v > 9 else str(v)
+                out += [f"| `{n}` | `{t}` | {shown(v)} |" for n, t, v in g["values"]]
+                out.append("")
+        return out
+
+    def type_md(self, ty):
+        out = [f"### `type({ty['name']})` (`kavmor_{ty['module']}`)", "", ty["doc"], "",
+               "```fortran"] + self.type_decl(ty, indent=0) + ["```", "",
+               "| Component | Type | Holds |", "|---|---|---|"]
+        for c in ty["components"]:
+            dims = f", dimension({c['dims']})" if c.get("dims") else ""
+            out.append(f"| `{c['name']}` | `{self.f_type(c['type'], False)}{dims}` | {c['doc']} |")
+        return out + [""]
 
     def reference(self):
         out = [
             "# kavmor routine reference",
             "",
-            "Generated from `catalogue/kavmor.json`. Every routine is an external procedure. Fortran",
-            "programs get its explicit interface with `use kavmor_port` (UNIX-style, QQ and IEEE",
-            "routines) or `use kavmor_posix` (the POSIX binding); C and C++ callers include `<kavmor.h>`.",
-            "Routines marked *C* are for other compiled code and take their arguments by value.",
+            "Generated from `catalogue/kavmor.json` and `catalogue/details/` by `catalogue/generate.py`.",
+            "Every routine is an external procedure. Fortran programs get its explicit interface with",
+            "`use kavmor_port` (UNIX-style, QQ and IEEE routines) or `use kavmor_posix` (the POSIX",
+            "binding); C and C++ callers include `<kavmor.h>`. Routines marked *C* are for other compiled",
+            "code and take their arguments by value. Each routine also has a manual page in section 3",
+            "(`man getfileinfoqq`).",
             "",
         ]
+        out += self.intrinsic_section_md()
+        out += ["## Calling conventions", ""]
+        for n in self.CALLING_NOTES:
+            out += [f"- {n}"]
+        out += ["", "## Families", ""]
+        anchor = lambda title: re.sub(r"[^a-z0-9 _-]", "", title.lower()).replace(" ", "-")
+        for fam, info in self.families.items():
+            if any(r["family"] == fam for r in self.routines):
+                out.append(f"- [{info['title']}](#{anchor(info['title'])})")
+        out += ["- [Named values](#named-values)", ""]
         for fam, info in self.families.items():
             rs = [r for r in self.routines if r["family"] == fam]
             ds = [d for d in self.data if d["family"] == fam]
             if not rs and not ds:
                 continue
             out += [f"## {info['title']}", ""]
+            intro = self.details.get(fam, {}).get("intro")
+            if intro:
+                out += [self.md(intro), ""]
+            if fam in self.examples:
+                out += ["Example:", "", "```fortran", self.examples[fam].rstrip("\n"), "```", ""]
+            for ty in self.types:
+                if ty["family"] == fam:
+                    out += self.type_md(ty)
             for r in rs:
-                c_only = r.get("convention") == "c"
-                out += [f"### `{r['symbol']}`{' (C)' if c_only else ''}", "", r["doc"], ""]
-                if c_only:
-                    out += ["```c", self.c_prototype(r), "```", ""]
-                else:
-                    out += ["```fortran"] + self.f_interface(r, indent=0) + ["```", ""]
+                out += self.md_entry(self.entry(r))
             for d in ds:
                 out += [f"### `{d['symbol']}` (data)", "", d["doc"], "", "```c", f"extern {d['cdecl']};", "```", ""]
-        return "\n".join(out)
+        out += self.values_section_md()
+        return "\n".join(out).rstrip("\n") + "\n"
+
+    # ------------------------------------------------------------ manual pages
+
+    @staticmethod
+    def roff(text):
+        text = text.replace("\\", "\\e")
+        text = re.sub(r"`([^`]*)`", r"\\fB\1\\fR", text)
+        lines = []
+        for line in text.split("\n"):
+            if line.startswith((".", "'")):
+                line = "\\&" + line
+            lines.append(line)
+        return "\n".join(lines)
+
+    def man_page(self, r):
+        e = self.entry(r)
+        fam = self.families[r["family"]]["title"]
+        out = [f'.TH {e["name"].upper()} {MAN_SECTION} "" "kavmor" "kavmor routine reference"',
+               ".SH NAME", f"{self.roff(e['name'])} \\- {self.roff(e['summary'])}",
+               ".SH SYNOPSIS", ".nf"]
+        if e["c_only"]:
+            out.append("#include <kavmor.h>")
+        else:
+            out.append(f"use {e['module']}")
+        out += [self.roff(line) for line in e["declaration"]]
+        out += [".fi", ".PP", f"External symbol: \\fB{self.roff(e['symbol'])}\\fR.",
+                ".SH DESCRIPTION", self.roff(e["description"])]
+        if e["args"]:
+            out.append(".SH ARGUMENTS")
+            for name, kind, intent, meaning in e["args"]:
+                what = kind + (f", intent({intent})" if intent and intent != "value" else "")
+                out += [".TP", f"\\fB{self.roff(name)}\\fR ({self.roff(what)})", self.roff(meaning or "\\-")]
+        if e["result_type"]:
+            out += [".SH RETURN VALUE", self.roff(e["result_type"]) + (f": {self.roff(e['result'])}" if e["result"] else "")]
+        if e["failure"] or e["errors"] is not None:
+            out.append(".SH ERRORS")
+            if e["failure"]:
+                out.append(self.roff(e["failure"]))
+            for code, when in e["errors"] or []:
+                out += [".TP", f"\\fB{self.roff(str(code))}\\fR", self.roff(when)]
+        if e["notes"]:
+            out.append(".SH NOTES")
+            for n in e["notes"]:
+                out += [self.roff(n), ".PP"]
+            out.pop()
+        out += [".SH SEE ALSO", f"The family \\(lq{self.roff(fam)}\\(rq in the kavmor reference "
+                "(reference.md in the documentation directory)."]
+        return "\n".join(out) + "\n"
+
+    def man_pages(self):
+        pages = {}
+        for r in self.routines:
+            page = f"{self.entry(r)['name']}.{MAN_SECTION}"
+            if page.lower() in {p.lower() for p in pages}:
+                raise SystemExit(f"{r['symbol']}: manual page {page} written twice")
+            pages[page] = self.man_page(r)
+        return pages
+
+    def flang_files(self):
+        second = sorted((r["flang_symbol"], r["symbol"]) for r in self.routines if "flang_symbol" in r)
+        return {
+            "flang/fortran/kavmor_port.f90": self.module(
+                "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (Flang)."),
+            "flang/fortran/kavmor_posix.f90": self.module(
+                "posix", "Explicit interfaces of the POSIX binding of kavmor, and its named constants (Flang)."),
+            "flang/exports/functions.txt": "".join(
+                f"{s}\n" for s in sorted([r["symbol"] for r in self.routines] + [n for n, _ in second])),
+            "flang/exports/data.txt": "".join(f"{s}\n" for s in sorted(d["symbol"] for d in self.data)),
+            "flang/exports/aliases.ld": "/* Second names of the Flang flavour (catalogue/kavmor.json). */\n"
+            + "".join(f"\"{n}\" = \"{sym}\";\n" for n, sym in second),
+        }
 
     def files(self):
-        return {
+        out = {
             "include/kavmor.h": self.header(),
             "fortran/kavmor_port.f90": self.module(
                 "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor."),
@@ -447,19 +894,57 @@ class Generator:
             "exports/functions.txt": "".join(f"{s}\n" for s in sorted(r["symbol"] for r in self.routines)),
             "exports/data.txt": "".join(f"{s}\n" for s in sorted(d["symbol"] for d in self.data)),
         }
+        pages = self.man_pages()
+        out.update({f"man/man3/{p}": text for p, text in pages.items()})
+        out["man/pages.txt"] = "".join(f"{p}\n" for p in sorted(pages))
+        self.flavour = "flang"
+        out.update(self.flang_files())
+        self.flavour = "gfortran"
+        return out
+
+
+def read_details(directory):
+    details = {}
+    if directory and Path(directory).is_dir():
+        for f in sorted(Path(directory).glob("*.json")):
+            d = json.loads(f.read_text())
+            details[d.get("family", f.stem)] = d
+    return details
+
+
+def read_examples(directory):
+    if not directory or not Path(directory).is_dir():
+        return {}
+    return {f.stem: f.read_text() for f in sorted(Path(directory).glob("*.f90"))}
+
+
+def option(argv, name, default=None):
+    return argv[argv.index(name) + 1] if name in argv else default
 
 
 def main(argv):
     if len(argv) < 3:
         raise SystemExit(__doc__)
-    constants_src = argv[argv.index("--constants") + 1] if "--constants" in argv else None
-    gen = Generator(json.loads(Path(argv[1]).read_text()), constants_src)
+    catalogue = Path(argv[1])
+    here = catalogue.parent
+    gen = Generator(json.loads(catalogue.read_text()), option(argv, "--constants"),
+                    read_details(option(argv, "--details", here / "details")),
+                    read_examples(option(argv, "--examples", here / "examples")))
+    for p in gen.problems:
+        print(f"generate.py: {p}", file=sys.stderr)
+    if gen.problems and "--strict" in argv:
+        raise SystemExit(1)
     outdir = Path(argv[2])
-    for rel, text in gen.files().items():
+    files = gen.files()
+    for rel, text in files.items():
         p = outdir / rel
         p.parent.mkdir(parents=True, exist_ok=True)
         if not p.exists() or p.read_text() != text:  # keep timestamps of unchanged files
             p.write_text(text)
+    # A routine that left the catalogue leaves no page behind.
+    for p in (outdir / "man" / "man3").glob("*.3*"):
+        if f"man/man3/{p.name}" not in files:
+            p.unlink()
 
 
 if __name__ == "__main__":

@@ -1,14 +1,10 @@
 ! Lists the current directory: one getfileinfoqq call per entry, each filling
-! a file information record, until the listing handle says there is no more.
+! a file information record (the module's type fileinfoqq), until the listing
+! handle says there is no more.
 program list_directory
   use kavmor_port
   implicit none
-  type :: file_info
-    sequence
-    integer(4) :: changed, modified, accessed, length, attributes
-    character(len=255) :: name
-  end type file_info
-  type(file_info) :: info
+  type(fileinfoqq) :: info
   integer(8) :: handle
   integer(4) :: n, count
 

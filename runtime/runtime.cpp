@@ -7,37 +7,34 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "bridge.h"
 #include "common/platform.h"
 
 #define RT_EXPORT extern "C" __attribute__((visibility("default")))
 
 extern "C" {
-void kv_getarg(int32_t n, char *dest, int64_t dest_length, int32_t *length);
-int32_t kv_nargs(void);
-void kv_exit(int32_t status) __attribute__((noreturn));
 // The library's hooks, called at program start and end.
 extern void (*__zelqo_posixlib_______do_init)(void) __attribute__((weak));
 extern void (*__zelqo_posixlib_______do_term)(void) __attribute__((weak));
 }
 
 // ---- error status ----
+// Process-wide, as the run-time keeps it; each value is loaded and taken
+// atomically so that threads recording failures at once never tear one.
 static int32_t g_status[5];
 
 RT_EXPORT void for_errsns_load(int32_t io_err, int32_t sys_err, int32_t stat, int32_t unit,
                                int32_t cond) {
-  g_status[0] = io_err;
-  g_status[1] = sys_err;
-  g_status[2] = stat;
-  g_status[3] = unit;
-  g_status[4] = cond;
+  const int32_t in[5] = {io_err, sys_err, stat, unit, cond};
+  for (int i = 0; i < 5; ++i) __atomic_store_n(&g_status[i], in[i], __ATOMIC_RELAXED);
 }
 
 RT_EXPORT void errsns_(int32_t *io_err, int32_t *sys_err, int32_t *stat, int32_t *unit,
                        int32_t *cond) {
   int32_t *out[5] = {io_err, sys_err, stat, unit, cond};
   for (int i = 0; i < 5; ++i) {
-    if (out[i] != nullptr) *out[i] = g_status[i];
-    g_status[i] = 0;
+    const int32_t value = __atomic_exchange_n(&g_status[i], 0, __ATOMIC_RELAXED);
+    if (out[i] != nullptr) *out[i] = value;
   }
 }
 

@@ -1,4 +1,7 @@
-// Unit operations of the run-time interface, over the gfortran bridge in units.f90.
+// Unit operations of the run-time interface, over the Fortran bridge
+// (bridge.h).  The fast path is the bridge's own operation; only when it
+// fails is the unit asked why, so that end of file, a unit that is not
+// connected and a unit that cannot take the operation stay apart.
 #include <errno.h>
 #include <stdio.h>
 #include <string.h>
@@ -6,54 +9,104 @@
 #include <fcntl.h>
 #include <ctype.h>
 
+#include "bridge.h"
 #include "common/platform.h"
 
 #define RT_EXPORT extern "C" __attribute__((visibility("default")))
 
-extern "C" {
-int32_t kv_unit_fd(int64_t unit, char *name, int64_t *namelen);
-int32_t kv_unit_getc(int64_t unit);
-int32_t kv_unit_putc(int64_t unit, int32_t ch);
-int32_t kv_unit_seek(int64_t unit, int64_t offset, int64_t origin);
-int64_t kv_unit_tell(int64_t unit);
-int32_t kv_unit_flush(int64_t unit);
-int32_t kv_unit_open(int32_t unit, const char *path, int32_t pathlen, int32_t action,
-                     int32_t position);
-int32_t kv_unit_fnum(int32_t unit);
+namespace {
+
+constexpr int64_t kEndOfFile = -2;
+
+// Unit numbers arrive as 64-bit values; the Fortran run-time's are default
+// integers, so anything wider names no unit.
+bool fits(int64_t unit) { return unit >= INT32_MIN && unit <= INT32_MAX; }
+
+// Keeps the caller's errno across the bridge: a successful operation, or end
+// of file, must not leave a stale value from the run-time's inner calls.
+struct KeepErrno {
+  int saved = errno;
+  ~KeepErrno() { errno = saved; }
+};
+
+// A read that failed on a connected, readable unit: end of file when the
+// system reported nothing, else its error.  -1 and -2 are taken (end of file
+// to the callers), so EPERM and ENOENT, which a read cannot give, read as EIO.
+int64_t read_failure(int32_t unit, int err) {
+  const int32_t access = kv_unit_access(unit);
+  if ((access & kUnitRead) == 0) return -EBADF;
+  if (err == 0) return kEndOfFile;
+  return err == EPERM || err == ENOENT ? -EIO : -err;
 }
 
+}  // namespace
+
 RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length) {
-  char buf[4096];
-  int64_t n = 0;
-  const int32_t fd = kv_unit_fd(unit, buf, &n);
+  const int32_t fd = fits(unit) ? kv_unit_fd(static_cast<int32_t>(unit)) : -1;
   if (length != nullptr) {
-    if (name != nullptr && *length > 0) {
-      const int64_t m = n < *length ? n : *length;
-      memcpy(name, buf, static_cast<size_t>(m));
-      if (m < *length) name[m] = '\0';
+    int64_t n = 0;
+    if (fd >= 0 && name != nullptr) {
+      n = kv_unit_name(static_cast<int32_t>(unit), name, *length > 0 ? *length : 0);
     }
-    *length = fd < 0 ? 0 : n;
+    *length = n;
   }
   return fd;
 }
 
-RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) { return kv_unit_getc(unit); }
+RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
+  if (!fits(unit)) return -EBADF;
+  const int32_t u = static_cast<int32_t>(unit);
+  KeepErrno keep;
+  kv_unit_tell(u);
+  errno = 0;
+  const int32_t c = kv_unit_getc(u);
+  if (c >= 0) return c;
+  return read_failure(u, errno);
+}
 
+// Refused before the unit is touched: a read-only unit would take the byte
+// into its buffer, move on, and lose it when the buffer is written.
 RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
-  return kv_unit_putc(unit, static_cast<int32_t>(ch & 0xff));
+  if (!fits(unit)) return -EBADF;
+  const int32_t u = static_cast<int32_t>(unit);
+  const int32_t access = kv_unit_access(u);
+  if ((access & kUnitWrite) == 0) return -EBADF;
+  KeepErrno keep;
+  if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
+  errno = 0;
+  if (kv_unit_putc(u, static_cast<int32_t>(ch & 0xff)) == 0) return 0;
+  return errno != 0 ? -errno : -EIO;
+}
+
+static int64_t seek(int64_t unit, int64_t offset, int64_t origin) {
+  if (!fits(unit) || origin < 0 || origin > 2) return -1;
+  const int32_t u = static_cast<int32_t>(unit);
+  KeepErrno keep;
+  kv_unit_tell(u);
+  return kv_unit_seek(u, offset, static_cast<int32_t>(origin));
 }
 
 RT_EXPORT int64_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin) {
-  return kv_unit_seek(unit, offset, origin);
+  return seek(unit, offset, origin);
 }
 
 RT_EXPORT int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin) {
-  return kv_unit_seek(unit, offset, origin);
+  return seek(unit, offset, origin);
 }
 
+// A unit that cannot tell its position: not connected (EBADF), or a file
+// that has none, such as a pipe (the system's own answer, ESPIPE).
 static int64_t curpos(int64_t unit) {
-  const int64_t pos = kv_unit_tell(unit);
-  return pos < 0 ? -EBADF : pos;
+  if (!fits(unit)) return -EBADF;
+  const int32_t u = static_cast<int32_t>(unit);
+  const int saved = errno;
+  const int64_t pos = kv_unit_tell(u);
+  if (pos >= 0) return pos;
+  int64_t r = -EBADF;
+  const int32_t fd = kv_unit_fd(u);
+  if (fd >= 0) r = lseek(fd, 0, SEEK_CUR) < 0 ? -errno : -EINVAL;
+  errno = saved;
+  return r;
 }
 
 RT_EXPORT int64_t __zeduraruz_d_curpos(int64_t unit) { return curpos(unit); }
@@ -65,12 +118,15 @@ RT_EXPORT void flushqq_(const int32_t *unit) {
 }
 
 RT_EXPORT int32_t commitqq_(const int32_t *unit) {
-  if (unit == nullptr || kv_unit_flush(*unit) != 0) return 0;
-  char name[4096];
-  int64_t n = 0;
-  const int32_t fd = kv_unit_fd(*unit, name, &n);
+  if (unit == nullptr || kv_unit_commit(*unit) != 0) return 0;
+  const int32_t fd = kv_unit_fd(*unit);
   if (fd >= 0) fsync(fd);  // pipes and terminals cannot sync; flushed is enough
   return 1;
+}
+
+RT_EXPORT void for_flush_all(void) {
+  kv_flush_all();
+  fflush(nullptr);
 }
 
 // Connects a Fortran unit to an open descriptor.  gfortran cannot adopt a
@@ -106,7 +162,7 @@ RT_EXPORT int32_t for_fdopen(int32_t fd, int32_t unit, const char *access, int64
   char path[64];
   const int len = snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
   if (kv_unit_open(unit, path, len, action, position) != 0) return EINVAL;
-  const int32_t own = kv_unit_fnum(unit);
+  const int32_t own = kv_unit_fd(unit);
   if (own >= 0 && own != fd && dup2(fd, own) < 0) return errno;
   return 0;
 }

@@ -1,7 +1,7 @@
-! Bridge from the run-time unit operations onto GNU Fortran's own units.
-! Each procedure works on a unit that a gfortran program opened with OPEN
-! (or a preconnected one) and reports failure by value; the C side in
-! units.cpp gives them the names and conventions the library expects.
+! Bridge from the run-time layer onto GNU Fortran's own units and intrinsics:
+! the primitives declared (and described) in runtime/bridge.h.  Each is one
+! intrinsic call or statement on the fast path; the C side (units.cpp) adds
+! the checks and error values, and asks kv_unit_access only when it must.
 module kavmor_rt_units
   use, intrinsic :: iso_c_binding
   implicit none
@@ -9,102 +9,100 @@ module kavmor_rt_units
   integer, parameter :: name_cap = 4096
 contains
 
-  ! True when unit fits a default integer and is connected.
-  logical function connected(unit)
-    integer(c_int64_t), intent(in) :: unit
-    integer :: ios
-    logical :: op
-    connected = .false.
-    if (unit < -huge(0_c_int) - 1_c_int64_t .or. unit > huge(0_c_int)) return
-    inquire (unit=int(unit), opened=op, iostat=ios)
-    connected = ios == 0 .and. op
-  end function connected
-
-  ! Descriptor of a connected unit, or -1; its file name goes to name.
-  function kv_unit_fd(unit, name, namelen) bind(C, name="kv_unit_fd") result(fd)
-    integer(c_int64_t), value :: unit
-    character(kind=c_char), intent(out) :: name(name_cap)
-    integer(c_int64_t), intent(out) :: namelen
-    integer(c_int) :: fd
-    character(len=name_cap) :: nm
-    integer :: ios, i
-    fd = -1
-    namelen = 0
-    if (.not. connected(unit)) return
-    nm = ' '
-    inquire (unit=int(unit), name=nm, iostat=ios)
-    if (ios /= 0) nm = ' '
-    namelen = len_trim(nm)
-    do i = 1, int(namelen)
-      name(i) = nm(i:i)
-    end do
-    fd = fnum(int(unit))
+  integer(c_int) function kv_unit_fd(unit) bind(C, name="kv_unit_fd")
+    integer(c_int), value :: unit
+    kv_unit_fd = fnum(unit)
   end function kv_unit_fd
 
-  ! Next byte of the unit, -2 at end of file, -9 (EBADF) for a unit that is
-  ! not connected, -5 (EIO) for a failed read: never -1, which callers of the
-  ! POSIX binding read as end of file.
-  function kv_unit_getc(unit) bind(C, name="kv_unit_getc") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int) :: r
-    character :: c
-    integer :: st
-    r = -9
-    if (.not. connected(unit)) return
-    r = -5
-    call fgetc(int(unit), c, st)
-    if (st == 0) then
-      r = ichar(c)
-    else if (st == -1) then
-      r = -2
+  function kv_unit_name(unit, name, cap) bind(C, name="kv_unit_name") result(n)
+    integer(c_int), value :: unit
+    character(kind=c_char), intent(out) :: name(*)
+    integer(c_int64_t), value :: cap
+    integer(c_int64_t) :: n
+    character(len=name_cap) :: nm
+    integer :: ios, i
+    nm = ' '
+    inquire (unit=unit, name=nm, iostat=ios)
+    if (ios /= 0) nm = ' '
+    n = len_trim(nm)
+    do i = 1, int(min(n, cap))
+      name(i) = nm(i:i)
+    end do
+    if (n < cap) name(n + 1) = c_null_char
+  end function kv_unit_name
+
+  ! One INQUIRE: ACTION is UNDEFINED for a unit that is not connected.
+  integer(c_int) function kv_unit_access(unit) bind(C, name="kv_unit_access")
+    integer(c_int), value :: unit
+    character(len=9) :: act
+    integer :: ios
+    kv_unit_access = 0
+    inquire (unit=unit, action=act, iostat=ios)
+    if (ios /= 0) return
+    ! READ, WRITE, READWRITE or UNDEFINED: two letters tell them apart.
+    if (act(1:1) == 'R') then
+      kv_unit_access = 3
+      if (act(5:5) == 'W') kv_unit_access = 7
+    else if (act(1:1) == 'W') then
+      kv_unit_access = 5
     end if
-  end function kv_unit_getc
+  end function kv_unit_access
 
-  function kv_unit_putc(unit, ch) bind(C, name="kv_unit_putc") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int), value :: ch
-    integer(c_int) :: r
-    integer :: st
-    r = -1
-    if (.not. connected(unit)) return
-    call fputc(int(unit), achar(iand(ch, 255)), st)
-    if (st == 0) r = 0
-  end function kv_unit_putc
-
-  function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek") result(r)
-    integer(c_int64_t), value :: unit, offset, origin
-    integer(c_int) :: r
-    integer :: st
-    r = -1
-    if (.not. connected(unit)) return
-    if (origin < 0 .or. origin > 2) return
-    call fseek(int(unit), offset, int(origin), st)
-    if (st == 0) r = 0
-  end function kv_unit_seek
-
-  ! Byte position of the unit, or -1.
-  function kv_unit_tell(unit) bind(C, name="kv_unit_tell") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int64_t) :: r
+  ! FTELL is the one intrinsic that gives back the bytes a formatted READ
+  ! has read ahead; FGETC, FPUTC and FSEEK drop them and would start past
+  ! them.
+  integer(c_int64_t) function kv_unit_tell(unit) bind(C, name="kv_unit_tell")
+    integer(c_int), value :: unit
     integer(8) :: pos
-    r = -1
-    if (.not. connected(unit)) return
-    call ftell(int(unit), pos)
-    r = pos
+    call ftell(unit, pos)
+    kv_unit_tell = pos
   end function kv_unit_tell
 
-  function kv_unit_flush(unit) bind(C, name="kv_unit_flush") result(r)
-    integer(c_int64_t), value :: unit
-    integer(c_int) :: r
-    integer :: ios
-    r = -1
-    if (.not. connected(unit)) return
-    flush (int(unit), iostat=ios)
-    if (ios == 0) r = 0
-  end function kv_unit_flush
+  integer(c_int) function kv_unit_getc(unit) bind(C, name="kv_unit_getc")
+    integer(c_int), value :: unit
+    character :: c
+    integer :: st
+    call fgetc(unit, c, st)
+    kv_unit_getc = -1
+    if (st == 0) kv_unit_getc = ichar(c)
+  end function kv_unit_getc
 
-  ! Connects unit to the file at path with the given action
-  ! ('read', 'write', 'readwrite') and position ('asis', 'append').
+  integer(c_int) function kv_unit_putc(unit, byte) bind(C, name="kv_unit_putc")
+    integer(c_int), value :: unit, byte
+    integer :: st
+    call fputc(unit, achar(iand(byte, 255)), st)
+    kv_unit_putc = -1
+    if (st == 0) kv_unit_putc = 0
+  end function kv_unit_putc
+
+  integer(c_int) function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek")
+    integer(c_int), value :: unit, origin
+    integer(c_int64_t), value :: offset
+    integer :: st
+    call fseek(unit, offset, origin, st)
+    kv_unit_seek = -1
+    if (st == 0) kv_unit_seek = 0
+  end function kv_unit_seek
+
+  subroutine kv_unit_flush(unit) bind(C, name="kv_unit_flush")
+    integer(c_int), value :: unit
+    call flush(unit)
+  end subroutine kv_unit_flush
+
+  ! The FLUSH statement, unlike the intrinsic, reports a unit that is not
+  ! connected and output that could not be written.
+  integer(c_int) function kv_unit_commit(unit) bind(C, name="kv_unit_commit")
+    integer(c_int), value :: unit
+    integer :: ios
+    flush (unit, iostat=ios)
+    kv_unit_commit = -1
+    if (ios == 0) kv_unit_commit = 0
+  end function kv_unit_commit
+
+  subroutine kv_flush_all() bind(C, name="kv_flush_all")
+    call flush()
+  end subroutine kv_flush_all
+
   function kv_unit_open(unit, path, pathlen, action, position) &
       bind(C, name="kv_unit_open") result(r)
     integer(c_int), value :: unit
@@ -135,39 +133,29 @@ contains
     r = int(ios, c_int)
   end function kv_unit_open
 
-  integer(c_int) function kv_unit_fnum(unit) bind(C, name="kv_unit_fnum")
-    integer(c_int), value :: unit
-    kv_unit_fnum = fnum(unit)
-  end function kv_unit_fnum
-
-  ! Command-line word number n into dest (blank-padded); length -1 if none.
+  ! One GET_COMMAND_ARGUMENT straight into the caller's buffer, which
+  ! fetch sees as one CHARACTER of its full length.
   subroutine kv_getarg(n, dest, destlen, length) bind(C, name="kv_getarg")
     integer(c_int), value :: n
     character(kind=c_char), intent(out) :: dest(*)
     integer(c_int64_t), value :: destlen
     integer(c_int), intent(out) :: length
-    character(len=:), allocatable :: word
-    integer :: l, st, i
-    do i = 1, int(destlen)
-      dest(i) = ' '
-    end do
-    length = -1
-    if (n < 0 .or. n > command_argument_count()) return
-    call get_command_argument(n, length=l, status=st)
-    if (st > 0) return
-    allocate (character(len=l) :: word)
-    call get_command_argument(n, word, status=st)
-    do i = 1, min(l, int(destlen))
-      dest(i) = word(i:i)
-    end do
-    length = l
+    call fetch(dest, int(max(0_c_int64_t, min(destlen, int(huge(0), c_int64_t)))))
+  contains
+    subroutine fetch(value, value_len)
+      integer, intent(in) :: value_len
+      character(len=value_len), intent(out) :: value(1)
+      integer :: l, st
+      call get_command_argument(n, value(1), l, st)
+      length = l
+      if (st > 0) length = -1
+    end subroutine fetch
   end subroutine kv_getarg
 
   integer(c_int) function kv_nargs() bind(C, name="kv_nargs")
     kv_nargs = command_argument_count() + 1
   end function kv_nargs
 
-  ! Ends the program the way Fortran's EXIT does: units flushed and closed.
   subroutine kv_exit(status) bind(C, name="kv_exit")
     integer(c_int), value :: status
     call exit(status)

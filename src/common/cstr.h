@@ -1,6 +1,7 @@
 // CHARACTER conversion helpers on top of allocCstr / deallocCstr / CstrToFstr.
 #pragma once
 
+#include <stdint.h>
 #include <string.h>
 
 #include "common/fortran.h"
@@ -24,10 +25,21 @@ class CStr {
 };
 
 // Length of a CHARACTER value without its trailing blanks (code 32 only).
+// Eight characters at a time from the end; the last word that is not all
+// blanks gives the position of its last non-blank byte directly.
 inline fchar_len trimmed_length(const char *chars, fchar_len length) {
-  fchar_len n = length > 0 ? length : 0;
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  size_t n = length > 0 ? static_cast<size_t>(length) : 0;
+  while (n >= 8) {
+    uint64_t word;
+    memcpy(&word, chars + n - 8, sizeof word);
+    const uint64_t other = word ^ kBlanks;  // non-zero bytes are not blanks
+    if (other != 0)  // little-endian: the highest such byte is the last one
+      return static_cast<fchar_len>(n - 8 + static_cast<size_t>(63 - __builtin_clzll(other)) / 8 + 1);
+    n -= 8;
+  }
   while (n > 0 && chars[n - 1] == ' ') --n;
-  return n;
+  return static_cast<fchar_len>(n);
 }
 
 // Blank-fills a CHARACTER variable.

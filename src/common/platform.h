@@ -28,14 +28,22 @@ double for_since_epoch_t(const double *base);
 int32_t for_tusnel_version(char *text, int64_t text_length);
 int32_t commitqq_(const int32_t *unit);
 void flushqq_(const int32_t *unit);
+// Writes out what every Fortran unit and the C library's output streams hold,
+// in that order.  Called before a command or another process image can
+// write to the same files, so output keeps its order and is never lost with
+// an exec nor doubled by a fork.
+void for_flush_all(void);
 
 // Units: unit numbers, offsets and origins are passed as 64-bit values.
-// gethandle: name may be null; *length is the capacity on entry (255 or 0)
-// and the name's length on return.  Result: descriptor, or -1.
+// gethandle: *length is the capacity on entry (255 or 0) and the name's full
+// length on return.  A null name asks for the descriptor only (*length 0
+// then): no name is looked up.  Result: descriptor, or -1.
 int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length);
-// Next byte 0..255, -2 at end of file, other negative on error.
+// Next byte 0..255, -2 at end of file, minus an error number on error (EBADF
+// for a unit that is not connected or not open for reading).
 int64_t __zeduraruz_d_readchar(int64_t unit);
-// Negative on error.
+// 0, or minus an error number (EBADF for a unit that is not connected or not
+// open for writing, refused before the unit moves).
 int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch);
 int64_t __zeduraruz_d_fseek(int64_t unit, int64_t offset, int64_t origin);
 int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t origin);

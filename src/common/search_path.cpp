@@ -14,8 +14,10 @@ int search_directory(char *result, const char *name, const char *directory) {
   int found = 0;
   while (const struct dirent *entry = readdir(dir)) {
     if (strcmp(entry->d_name, name) == 0) {
-      // 4096 + "/" + 255 + NUL: the 4353 bytes a caller provides.
-      snprintf(result, 4353, "%.4096s/%.255s", directory, entry->d_name);
+      // 4096 + "/" + 255 + NUL: the 4353 bytes a caller provides.  The root
+      // directory needs no separator of its own.
+      const char *separator = strcmp(directory, "/") == 0 ? "" : "/";
+      snprintf(result, 4353, "%.4096s%s%.255s", directory, separator, entry->d_name);
       found = 1;
       break;
     }

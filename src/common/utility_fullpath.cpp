@@ -24,17 +24,17 @@ void append(char *out, size_t &len, const char *text, size_t n) {
 void append(char *out, size_t &len, const char *text) { append(out, len, text, strlen(text)); }
 
 // out = working directory + "/" + path (one "/" only after the root).
-// Without a working directory the name stays relative rather than
-// becoming a made-up absolute one.
-void join_cwd(const char *path, char *out) {
+// False when the working directory's name is longer than kResolvedMax
+// characters (or gone): the name cannot be made absolute then.
+bool join_cwd(const char *path, char *out) {
   char cwd[kResolvedMax];
   size_t len = 0;
   out[0] = '\0';
-  if (getcwd(cwd, sizeof cwd) != nullptr) {
-    append(out, len, cwd);
-    if (len != 1) append(out, len, "/", 1);
-  }
+  if (getcwd(cwd, sizeof cwd) == nullptr) return false;
+  append(out, len, cwd);
+  if (len != 1) append(out, len, "/", 1);
   append(out, len, path);
+  return true;
 }
 
 // realpath of the first n characters of path.
@@ -53,6 +53,15 @@ long last_slash_before(const char *s, size_t end) {
   return -1;
 }
 
+// Index of the "/" that begins the component a ".." at position i takes
+// away: repeated slashes before it are one separator ("/g//.." is "/"),
+// and a run of slashes from the start is the root (0).
+long component_before(const char *s, size_t i) {
+  size_t k = i;
+  while (k > 0 && s[k - 1] == '/') --k;
+  return k == 0 ? 0 : last_slash_before(s, k);
+}
+
 // Removes "." and ".." components in place, scanning from the left.  ".."
 // at the root stays at the root, as the system treats it.
 void remove_dot_components(char *out) {
@@ -69,7 +78,7 @@ void remove_dot_components(char *out) {
       len = i;
       break;
     } else if (d[2] == '.' && d[3] == '/') {  // "/../"
-      const long j = last_slash_before(out, i);
+      const long j = i > 0 ? component_before(out, i) : -1;
       if (j >= 0) {
         // "/component/../" becomes "/".
         memmove(out + j + 1, d + 4, len - (i + 4) + 1);
@@ -85,7 +94,7 @@ void remove_dot_components(char *out) {
       }
     } else if (d[2] == '.' && d[3] == '\0') {  // "/.." at the end
       out[i] = '\0';
-      const long j = last_slash_before(out, i);
+      const long j = i > 0 ? component_before(out, i) : -1;
       if (j > 0) {
         out[j] = '\0';
       } else if (j == 0) {
@@ -102,14 +111,8 @@ void remove_dot_components(char *out) {
   if (len == 0) strcpy(out, "/");
 }
 
-}  // namespace
-
-namespace kavmor {
-
-void resolve_unix_path(const char *path, char *out) {
-  if (out == nullptr) return;
-  if (path == nullptr) path = "";
-
+// The name the rules make; false when it cannot be made absolute.
+bool resolve(const char *path, char *out) {
   if (realpath(path, out) != nullptr) {
     const size_t len = strlen(out);
     const size_t plen = strlen(path);
@@ -117,13 +120,13 @@ void resolve_unix_path(const char *path, char *out) {
       out[len] = '/';
       out[len + 1] = '\0';
     }
-    return;
+    return true;
   }
 
   if (strchr(path, '/') == nullptr) {  // a bare relative name
-    join_cwd(path, out);
+    if (!join_cwd(path, out)) return false;
     remove_dot_components(out);
-    return;
+    return true;
   }
   const bool absolute = path[0] == '/';
   // The first "/" that is not the leading one.
@@ -132,7 +135,7 @@ void resolve_unix_path(const char *path, char *out) {
     size_t len = 0;
     out[0] = '\0';
     append(out, len, path);
-    return;
+    return true;
   }
 
   // Resolve ever longer prefixes, ending at each "/", while they exist.
@@ -165,8 +168,8 @@ void resolve_unix_path(const char *path, char *out) {
     if (absolute) {
       out[0] = '\0';
       append(out, len, path);
-    } else {
-      join_cwd(path, out);
+    } else if (!join_cwd(path, out)) {
+      return false;
     }
   } else {
     if (failed && absolute) {
@@ -182,10 +185,24 @@ void resolve_unix_path(const char *path, char *out) {
     append(out, len, rest);
   }
   remove_dot_components(out);
+  return true;
+}
+
+}  // namespace
+
+namespace kavmor {
+
+bool resolve_unix_path(const char *path, char *out) {
+  if (out == nullptr) return false;
+  if (path == nullptr) path = "";
+  if (resolve(path, out) && out[0] == '/') return true;
+  out[0] = '\0';
+  return false;
 }
 
 }  // namespace kavmor
 
+// A name that cannot be made absolute within the buffer leaves it empty.
 KAVMOR_EXPORT void __kavmor_resolve_unix_path(const char *path, char *out) {
   kavmor::resolve_unix_path(path, out);
 }

@@ -11,6 +11,8 @@ bool wildcard_match(const char *pattern, const char *name) {
   const char *resume = nullptr;  // where that "*" restarts in name
   while (*s != '\0') {
     if (*p == '*') {
+      while (p[1] == '*') ++p;
+      if (p[1] == '\0') return true;  // a final "*" takes the rest of the name
       star = p++;
       resume = s;
     } else if (*p != '\0' && (*p == '?' || *p == *s)) {

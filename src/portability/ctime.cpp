@@ -23,14 +23,14 @@ void store_fields(const struct tm &t, int yday, fint4 fields[9]) {
 
 }  // namespace
 
-extern "C" fint8 time_(void) { return static_cast<fint8>(time(nullptr)); }
+KAVMOR_EXPORT fint8 time_(void) { return static_cast<fint8>(time(nullptr)); }
 
 // The full ctime text, newline included: a 24-character result is cut and
 // reports EINVAL.
 KAVMOR_EXPORT void ctime_(char *result, fchar_len result_len, const fint4 *time) {
   const time_t t = *time;
   char text[32];
-  tzset();
+  kavmor::refresh_zone_rules();
   if (ctime_r(&t, text) == nullptr) {
     CstrToFstr(result, nullptr, result_len, 0);
     return;

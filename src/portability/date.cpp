@@ -58,7 +58,7 @@ KAVMOR_EXPORT void gettimi2_(fint2 *hour, fint2 *minute, fint2 *second, fint2 *h
   gettim(hour, minute, second, hundredths);
 }
 
-extern "C" void itime_(fint4 values[3]) {
+KAVMOR_EXPORT void itime_(fint4 values[3]) {
   struct tm t;
   if (!kavmor::local_now(&t)) return;
   values[0] = t.tm_hour;
@@ -144,7 +144,7 @@ KAVMOR_EXPORT void jdate4_(char *string, fchar_len string_len) {
 KAVMOR_EXPORT void fdate_(char *string, fchar_len string_len) {
   const time_t now = time(nullptr);
   char text[32];
-  tzset();
+  kavmor::refresh_zone_rules();
   if (ctime_r(&now, text) == nullptr) {
     CstrToFstr(string, nullptr, string_len, 0);
     return;

@@ -14,8 +14,6 @@ KAVMOR_EXPORT void getlog_(char *name, fchar_len name_len) {
   }
 }
 
-// Built for Fortran callers but outside the library's published interface,
-// so they stay internal.
-extern "C" KAVMOR_HIDDEN fint4 getpid_(void) { return static_cast<fint4>(getpid()); }
-extern "C" KAVMOR_HIDDEN fint4 getuid_(void) { return static_cast<fint4>(getuid()); }
-extern "C" KAVMOR_HIDDEN fint4 getgid_(void) { return static_cast<fint4>(getgid()); }
+KAVMOR_EXPORT fint4 getpid_(void) { return static_cast<fint4>(getpid()); }
+KAVMOR_EXPORT fint4 getuid_(void) { return static_cast<fint4>(getuid()); }
+KAVMOR_EXPORT fint4 getgid_(void) { return static_cast<fint4>(getgid()); }

@@ -34,6 +34,7 @@ KAVMOR_EXPORT fint4 system_(const char *command, fchar_len command_len) {
   {
     kavmor::CStr text(command, command_len);
     if (!text) return -1;
+    for_flush_all();
     status = system(text.get());
   }
   if (status != -1 && WIFSIGNALED(status)) return 128 + WTERMSIG(status);

@@ -4,6 +4,7 @@
 // ran_ stops on a missing argument through assert() in every build.
 #undef NDEBUG
 #include <assert.h>
+#include <stdint.h>
 #include <stdlib.h>
 
 #include "common/fortran.h"
@@ -64,19 +65,26 @@ KAVMOR_EXPORT freal4 msportlib_random_(const fint4 *flag) {
   return __FFfrand();
 }
 
-// Park-Miller "minimal standard" step with multiplier 48271, by Schrage's
-// method so that 32-bit arithmetic never overflows.  Seeds 0 and 1 are
-// left in place, so they give the same number on every call.  t becomes the
-// nearest REAL(4) whatever the rounding mode, so results stay in (0, 1].
+// Park-Miller "minimal standard" step with multiplier 48271.  Schrage's
+// decomposition (quotient 44488, remainder 3399) gives, for the seed made
+// non-negative, the representative of 48271 s mod 2^31-1 in (0, 2^31-1];
+// the product is formed here in 64 bits and reduced by folding at bit 31
+// (2^31 = 1 mod 2^31-1), which gives that same representative with a
+// shorter chain of operations.  Seeds 0 and 1 are left in place, so they
+// give the same number on every call.  t becomes the nearest REAL(4)
+// whatever the rounding mode, so results stay in (0, 1].
 KAVMOR_EXPORT freal4 ran_(fint4 *pseed) {
   assert(pseed);
-  constexpr int32_t kModulus = 2147483647, kMultiplier = 48271;
-  constexpr int32_t kQuotient = 44488, kRemainder = 3399;  // modulus = a*q + r
+  constexpr uint64_t kModulus = 2147483647, kMultiplier = 48271;
   const int32_t entry = *pseed;
-  int32_t s = entry;
-  if (s < 0) s += kModulus;
-  int32_t t = kMultiplier * (s % kQuotient) - kRemainder * (s / kQuotient);
-  if (t <= 0) t += kModulus;
+  // Only INT32_MIN is still negative after one addition of the modulus;
+  // adding it twice keeps every seed in the same residue class.
+  const uint64_t s = entry < 0 ? static_cast<uint64_t>(int64_t(entry) + 2 * int64_t(kModulus))
+                               : static_cast<uint64_t>(entry);
+  const uint64_t product = kMultiplier * s;  // below 2^48
+  uint64_t folded = (product & kModulus) + (product >> 31);
+  if (folded >= kModulus) folded -= kModulus;
+  const int32_t t = folded == 0 ? static_cast<int32_t>(kModulus) : static_cast<int32_t>(folded);
   if (entry != 0 && entry != 1) *pseed = t;
   return kavmor::nearest_real<freal4>(t) * 0x1p-31f;
 }

@@ -5,17 +5,14 @@
 #include <time.h>
 
 #include "common/fortran.h"
-
-// Built for the traditional interface but not exported.
-extern "C" KAVMOR_HIDDEN fint8 time_(void);
-extern "C" KAVMOR_HIDDEN void itime_(fint4 values[3]);
+#include "common/zone_rules.h"
 
 namespace kavmor {
 
 // localtime's view of t, without its shared buffer: localtime_r alone may
 // keep a zone read before the program changed TZ.
 inline bool local_fields(time_t t, struct tm *out) {
-  tzset();
+  refresh_zone_rules();
   return localtime_r(&t, out) != nullptr;
 }
 

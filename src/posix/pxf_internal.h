@@ -202,9 +202,6 @@ KAVMOR_HIDDEN void fill_stat(StatRecord *rec, const struct stat &st);
 KAVMOR_HIDDEN size_t first_word_length(const char *chars, fchar_len length);
 // True when the first word of a name argument equals name, ignoring letter case.
 KAVMOR_HIDDEN bool first_word_is(const char *chars, fchar_len length, const char *name);
-// Index of the first word of a name argument among count names (case ignored), or -1.
-KAVMOR_HIDDEN int match_first_word(const char *chars, fchar_len length, const char *const *names,
-                                   int count);
 // The structure type code a name argument names, 0 if none.
 KAVMOR_HIDDEN int32_t struct_type_of(const char *chars, fchar_len length);
 // A structure type's name ("stat"), or null for an unknown code.

@@ -5,6 +5,7 @@
 
 #include "common/cstr.h"
 #include "posix/pxf_internal.h"
+#include "posix/pxfname.h"
 
 using namespace kavmor::pxf;
 
@@ -25,7 +26,7 @@ struct Comp {
 #define KV_F(rec, field, limit) \
   { #field, rec::kType, Cls::kFixed, static_cast<uint16_t>(offsetof(rec, field)), limit }
 
-const Comp kComps[] = {
+constexpr Comp kComps[] = {
     KV_C(SigactionRecord, sa_handler_, "sa_handler", kHandler),
     KV_C(SigactionRecord, sa_mask, "sa_mask", kI4),
     KV_C(SigactionRecord, sa_flags, "sa_flags", kI4),
@@ -75,10 +76,13 @@ const Comp kComps[] = {
 #undef KV_C
 #undef KV_F
 
+constexpr NameIndex<128> kCompIndex(kComps, &Comp::type);
+
 const Comp *find_comp(int32_t type, const char *chars, fchar_len length) {
-  for (const Comp &c : kComps)
-    if (c.type == type && first_word_is(chars, length, c.name)) return &c;
-  return nullptr;
+  NameKey key;
+  if (!name_key(chars, length, &key)) return nullptr;
+  const int row = kCompIndex.find(key, type);
+  return row < 0 ? nullptr : &kComps[row];
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/fortran.h"
+#include "common/platform.h"
 #include "posix/pxfpath.h"
 
 using kavmor::PxfName;
@@ -84,6 +85,7 @@ void exec_with_args(Search search, const char *path, const fint4 *ilen, const ch
     *ierror = e;
     return;
   }
+  for_flush_all();
   if (search == Search::kPath)
     execvp(program.get(), args.get());
   else
@@ -139,6 +141,7 @@ KAVMOR_EXPORT void pxfexecve_(const char *path, const fint4 *lenpath, const char
     *ierror = e;
     return;
   }
+  for_flush_all();
   execve(program.get(), args.get(), envs.get());
   *ierror = errno;
 }

@@ -3,14 +3,20 @@
 
 #include <ctype.h>
 #include <errno.h>
+#include <stdint.h>
 #include <string.h>
 
 #include "common/cstr.h"
 
 namespace kavmor {
 
+fchar_len pxf_hidden_count(fchar_len hidden_len) {
+  const int32_t n = static_cast<int32_t>(static_cast<uint32_t>(hidden_len));
+  return n > 0 ? n : 0;
+}
+
 fchar_len pxf_name_length(const char *chars, fint4 ilen, fchar_len hidden_len) {
-  const fchar_len hidden = hidden_len > 0 ? hidden_len : 0;
+  const fchar_len hidden = pxf_hidden_count(hidden_len);
   if (ilen < 0 || ilen > hidden) return -1;
   if (ilen != 0) return ilen;
   fchar_len n = hidden;
@@ -49,11 +55,11 @@ int PxfName::take(const char *chars, fint4 ilen, fchar_len hidden_len) {
 }
 
 int PxfName::take_trimmed(const char *chars, fchar_len hidden_len) {
-  return adopt(chars, trimmed_length(chars, hidden_len));
+  return adopt(chars, trimmed_length(chars, pxf_hidden_count(hidden_len)));
 }
 
 int PxfName::take_first_word(const char *chars, fchar_len hidden_len) {
-  const size_t whole = hidden_len > 0 ? static_cast<size_t>(hidden_len) : 0;
+  const size_t whole = static_cast<size_t>(pxf_hidden_count(hidden_len));
   const void *blank = memchr(chars, ' ', whole);
   return adopt(chars, blank != nullptr ? static_cast<const char *>(blank) - chars
                                        : static_cast<fchar_len>(whole));

@@ -13,6 +13,10 @@ namespace kavmor {
 // IERROR of a system call that reports failure with -1.
 inline fint4 pxf_status(long rc) { return rc == -1 ? errno : 0; }
 
+// The hidden length as the convention counts it: a 32-bit signed count (the
+// low 32 bits of the 64-bit length), 0 when that is negative.
+KAVMOR_HIDDEN fchar_len pxf_hidden_count(fchar_len hidden_len);
+
 // Number of characters the convention takes from a CHARACTER argument, or -1
 // when ILEN is negative or longer than the argument (the caller refuses it).
 KAVMOR_HIDDEN fchar_len pxf_name_length(const char *chars, fint4 ilen, fchar_len hidden_len);

@@ -10,6 +10,7 @@
 #include "posix/pxfpath.h"
 
 KAVMOR_EXPORT void pxffork_(fint4 *ipid, fint4 *ierror) {
+  for_flush_all();
   *ipid = fork();
   *ierror = kavmor::pxf_status(*ipid);
 }

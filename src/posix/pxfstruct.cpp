@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "posix/pxf_internal.h"
+#include "posix/pxfname.h"
 
 namespace kavmor {
 namespace pxf {
@@ -83,9 +84,27 @@ size_t record_size(int32_t type) { return known_type(type) ? kTypeSizes[type] : 
 
 const char *struct_type_name(int32_t type) { return known_type(type) ? kTypeNames[type] : nullptr; }
 
+namespace {
+
+struct TypeRow {
+  const char *name;
+  int32_t type;
+};
+constexpr TypeRow kTypeRows[] = {{"sigset", kSigset},   {"sigaction", kSigaction},
+                                 {"utsname", kUtsname}, {"tms", kTms},
+                                 {"dirent", kDirent},   {"stat", kStat},
+                                 {"utimbuf", kUtimbuf}, {"flock", kFlock},
+                                 {"termios", kTermios}, {"group", kGroup},
+                                 {"passwd", kPasswd}};
+constexpr NameIndex<32> kTypeIndex(kTypeRows);
+
+}  // namespace
+
 int32_t struct_type_of(const char *chars, fchar_len length) {
-  const int i = match_first_word(chars, length, kTypeNames + 1, kLastType);
-  return i < 0 ? 0 : i + 1;
+  NameKey key;
+  if (!name_key(chars, length, &key)) return 0;
+  const int row = kTypeIndex.find(key);
+  return row < 0 ? 0 : kTypeRows[row].type;
 }
 
 fint4 resolve_record(fint4 handle, int32_t want, void **record) {

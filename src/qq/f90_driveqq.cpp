@@ -4,9 +4,9 @@
 
 KAVMOR_EXPORT flogical changedriveqq_(const char *, fchar_len) { return 0; }
 
-// Outside the library's interface: kept hidden.
-extern "C" KAVMOR_HIDDEN flogical getdrivesizeqq_(...) { return 0; }
-extern "C" KAVMOR_HIDDEN flogical getdrivesizeqqi8_(...) { return 0; }
+// The drive name and the two size arguments are never touched.
+KAVMOR_EXPORT flogical getdrivesizeqq_(void) { return 0; }
+KAVMOR_EXPORT flogical getdrivesizeqqi8_(void) { return 0; }
 
 KAVMOR_EXPORT void getdrivesqq_(char *result, fchar_len result_len) {
   kavmor::blank_fill(result, result_len);

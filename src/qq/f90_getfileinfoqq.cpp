@@ -8,6 +8,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <atomic>
+
 #include "common/cstr.h"
 #include "common/errors.h"
 #include "common/path_split.h"
@@ -25,17 +27,32 @@ constexpr fchar_len kPatternLimit = 4351;
 
 // The streams this library opened for listings and has not closed yet.  A
 // handle is read as a stream only when it names one of them, so a stale or
-// made-up handle can never reach readdir.
+// made-up handle can never reach readdir.  Listings on several threads look
+// their streams up side by side; only opening and closing one writes.
 struct Registry {
-  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_rwlock_t lock = PTHREAD_RWLOCK_INITIALIZER;
   DIR **streams = nullptr;
   size_t count = 0;
   size_t capacity = 0;
+  std::atomic<uint64_t> closings{0};  // streams closed so far
 };
 Registry registry;
 
+// The stream this thread last opened or found live, and the number of
+// closings then: while no stream has been closed since, it is still live,
+// and the next call of its listing skips the lock.
+struct LastLive {
+  DIR *dir;
+  uint64_t closings;
+};
+thread_local LastLive last_live = {nullptr, 0};
+
+void remember(DIR *dir) {
+  last_live = {dir, registry.closings.load(std::memory_order_relaxed)};  // under the lock
+}
+
 bool register_stream(DIR *dir) {
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_wrlock(&registry.lock);
   bool ok = true;
   if (registry.count == registry.capacity) {
     const size_t capacity = registry.capacity ? registry.capacity * 2 : 8;
@@ -47,34 +64,43 @@ bool register_stream(DIR *dir) {
       registry.capacity = capacity;
     }
   }
-  if (ok) registry.streams[registry.count++] = dir;
-  pthread_mutex_unlock(&registry.lock);
+  if (ok) {
+    registry.streams[registry.count++] = dir;
+    remember(dir);
+  }
+  pthread_rwlock_unlock(&registry.lock);
   return ok;
 }
 
 // The live stream a handle names, or null.
 DIR *find_stream(fint8 handle) {
+  const LastLive &last = last_live;
+  if (last.dir != nullptr && reinterpret_cast<intptr_t>(last.dir) == handle &&
+      registry.closings.load(std::memory_order_acquire) == last.closings)
+    return last.dir;
   DIR *found = nullptr;
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_rdlock(&registry.lock);
   for (size_t i = registry.count; i > 0; --i) {
     if (reinterpret_cast<intptr_t>(registry.streams[i - 1]) == handle) {
       found = registry.streams[i - 1];
+      remember(found);
       break;
     }
   }
-  pthread_mutex_unlock(&registry.lock);
+  pthread_rwlock_unlock(&registry.lock);
   return found;
 }
 
 void close_stream(DIR *dir) {
-  pthread_mutex_lock(&registry.lock);
+  pthread_rwlock_wrlock(&registry.lock);
   for (size_t i = 0; i < registry.count; ++i) {
     if (registry.streams[i] == dir) {
       registry.streams[i] = registry.streams[--registry.count];
+      registry.closings.fetch_add(1, std::memory_order_release);
       break;
     }
   }
-  pthread_mutex_unlock(&registry.lock);
+  pthread_rwlock_unlock(&registry.lock);
   closedir(dir);
 }
 
@@ -134,20 +160,34 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
   DIR *dir = nullptr;
   if (*handle != kFirst) {
     dir = find_stream(*handle);
-    if (dir == nullptr) return fail();  // not a live listing: leave the handle alone
+    if (dir == nullptr) {
+      // Not a live listing.  An ended one keeps its end state; anything else
+      // (0, a value never issued) ends as an error, so a loop waiting for
+      // one of the two end states stops.
+      if (*handle != kEnded) *handle = kFailed;
+      return fail();
+    }
   }
 
   const fchar_len n = kavmor::trimmed_length(pattern, pattern_len);
   if (n >= kPatternLimit) return finish(handle, dir, kFailed);
-  char text[kPatternLimit];
-  memcpy(text, pattern, static_cast<size_t>(n));
-  text[n] = '\0';
-  const kavmor::PathParts parts = kavmor::split_at_last_slash(text, ".");
-  const char *directory = parts.directory;
-  const char *wildcard = parts.name;
+  // The pattern as a C string: it ends at a NUL, if it holds one.  Every
+  // call needs its name part, the wildcard; only the first its directory.
+  const size_t length = strnlen(pattern, static_cast<size_t>(n));
+  const size_t name_at = kavmor::name_offset(pattern, length);
+  // A lone "*", the usual pattern, matches every name.
+  const bool every_name = length - name_at == 1 && pattern[name_at] == '*';
+  char wildcard[kPatternLimit];
+  if (!every_name) {
+    memcpy(wildcard, pattern + name_at, length - name_at);
+    wildcard[length - name_at] = '\0';
+  }
 
   if (dir == nullptr) {
-    dir = opendir(directory);
+    char text[kPatternLimit];
+    memcpy(text, pattern, length);
+    text[length] = '\0';
+    dir = opendir(kavmor::split_at_last_slash(text, ".").directory);
     if (dir == nullptr) return finish(handle, nullptr, kFailed);
     if (!register_stream(dir)) {
       closedir(dir);
@@ -169,25 +209,24 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
       return finish(handle, dir, state);
     }
     errno = callers_errno;
-    if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
+    if (!every_name && !kavmor::wildcard_match(wildcard, entry->d_name)) continue;
 
-    kavmor::store_text(reinterpret_cast<char *>(record + L::kName), 255, entry->d_name);
-    // directory + "/" + name, assembled by hand: a formatted print costs as
-    // much as the stat itself.
-    char path[kPatternLimit + 1 + 256];
-    const size_t dir_len = strlen(directory);
+    // Blanks over the whole field, then the name: a fixed-size fill is a
+    // few stores, where a fill of the rest after the name is a slow loop.
+    char *name = reinterpret_cast<char *>(record + L::kName);
     const size_t name_len = strlen(entry->d_name);
-    memcpy(path, directory, dir_len);
-    path[dir_len] = '/';
-    memcpy(path + dir_len + 1, entry->d_name, name_len + 1);
+    memset(name, ' ', 255);
+    memcpy(name, entry->d_name, name_len < 255 ? name_len : 255);
+    // The entry's status relative to the open directory itself: no path to
+    // join and resolve again, and the directory read is the one described.
     struct stat st;
-    if (stat(path, &st) != 0) return finish(handle, dir, kFailed);
+    if (fstatat(dirfd(dir), entry->d_name, &st, 0) != 0) return finish(handle, dir, kFailed);
     put32(record, 0, st.st_ctime);
     put32(record, 4, st.st_mtime);
     put32(record, 8, st.st_atime);
     L::length(record, st.st_size);
     put32(record, L::kAttributes, attributes(st, entry->d_name));
-    return static_cast<fint4>(strlen(entry->d_name));
+    return static_cast<fint4>(name_len);
   }
 }
 

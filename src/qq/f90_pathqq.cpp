@@ -6,6 +6,8 @@
 #include "common/errors.h"
 #include "common/utility_fullpath.h"
 
+// A name that cannot be made absolute (a relative name under a working
+// directory too long to name) fails with ENAMETOOLONG, fullname unwritten.
 KAVMOR_EXPORT fint4 fullpathqq_(const char *name, char *fullname, fchar_len name_len,
                                 fchar_len fullname_len) {
   if (name == nullptr || fullname == nullptr) {
@@ -16,7 +18,10 @@ KAVMOR_EXPORT fint4 fullpathqq_(const char *name, char *fullname, fchar_len name
   {
     kavmor::CStr path(name, name_len);
     if (!path) return 0;
-    kavmor::resolve_unix_path(path.get(), resolved);
+    if (!kavmor::resolve_unix_path(path.get(), resolved)) {
+      kavmor::fail_errno(ENAMETOOLONG);
+      return 0;
+    }
   }
   return static_cast<fint4>(
       CstrToFstr(fullname, resolved, fullname_len, static_cast<fchar_len>(strlen(resolved))));
@@ -35,7 +40,10 @@ KAVMOR_EXPORT fint4 splitpathqq_(const char *path, char *drive, char *dir, char 
   {
     kavmor::CStr given(path, path_len);
     if (!given || given.get()[0] == '\0') return 0;
-    kavmor::resolve_unix_path(given.get(), text);
+    if (!kavmor::resolve_unix_path(given.get(), text)) {
+      kavmor::fail_errno(ENAMETOOLONG);
+      return 0;
+    }
   }
   auto put = [](char *dest, fchar_len dest_len, const char *src) {
     return CstrToFstr(dest, src, dest_len, static_cast<fchar_len>(strlen(src)));

@@ -6,11 +6,13 @@
 
 #include "common/cstr.h"
 #include "common/errors.h"
+#include "common/platform.h"
 
 // True when the shell could be run; the command's own status is not reported.
 KAVMOR_EXPORT flogical systemqq_(const char *command, fchar_len command_len) {
   kavmor::CStr text(command, command_len);
   if (!text) return 0;
+  for_flush_all();
   return system(text.get()) != -1 ? 1 : 0;
 }
 
@@ -46,6 +48,7 @@ KAVMOR_EXPORT fint2 runqq_(const char *program, const char *arguments, fchar_len
     kavmor::fail_errno(ENOMEM);
     return -1;
   }
+  for_flush_all();
   const int status = system(command);
   free(command);
   if (status == -1 || WIFSIGNALED(status) || ((status >> 8) & 0xff) != 0) return -1;

@@ -18,6 +18,8 @@ KAVMOR_EXPORT void packtimeqq_(fint4 *packed, const fint2 *year, const fint2 *mo
   t.tm_mon = *month - 1;
   t.tm_year = *year - 1900;
   t.tm_isdst = -1;
+  // mktime reads TZ itself; the snapshot must follow what it read.
+  kavmor::refresh_zone_rules();
   const time_t value = mktime(&t);
   *packed = value >= INT32_MIN && value <= INT32_MAX ? static_cast<fint4>(value) : -1;
 }

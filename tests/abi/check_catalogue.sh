@@ -12,6 +12,12 @@ for list in functions data; do
     status=1
   fi
 done
+# The Flang flavour exports the same and the second names of its own list.
+if ! diff <(grep -v '^#' "$here/flang/functions.txt" | sed '/^$/d' | sort -u) \
+          <(comm -13 "$gen/exports/functions.txt" "$gen/flang/exports/functions.txt"); then
+  echo "the catalogue's Flang second names differ from flang/functions.txt (< list, > catalogue)"
+  status=1
+fi
 # Every listed symbol is declared by the generated header.
 missing=$(grep -hv '^#' "$here/functions.txt" "$here/data.txt" | sed '/^$/d' | while read -r sym; do
   grep -qF -e "$sym(" -e "\"$sym\"" -e "$sym[" -e "$sym;" -e "(*$sym)" "$gen/include/kavmor.h" || echo "$sym"
@@ -21,7 +27,7 @@ if [ -n "$missing" ]; then
   status=1
 fi
 if ! diff -q "$src/docs/reference.md" "$gen/docs/reference.md" >/dev/null; then
-  echo "docs/reference.md is out of date: copy $gen/docs/reference.md over it"
+  echo "docs/reference.md is out of date: refresh it with cmake --build <build dir> --target reference"
   status=1
 fi
 exit $status

@@ -25,7 +25,8 @@ program ieee_handler_trap
   character(len=512) :: self
   real(8), volatile :: zero = 0, one = 1, x
   integer, volatile :: izero = 0, i
-  integer :: status
+  ! cmdstat: without it Flang ends the program when a command fails.
+  integer :: status, cmdstat
 
   call get_command_argument(1, mode)
   select case (mode)
@@ -56,7 +57,7 @@ program ieee_handler_trap
 contains
   subroutine run(trap)
     character(len=*), intent(in) :: trap
-    call execute_command_line(trim(self) // ' ' // trap, exitstat=status)
+    call execute_command_line(trim(self) // ' ' // trap, exitstat=status, cmdstat=cmdstat)
     if (status /= 9) then
       print '(3a,i0)', 'FAILED: ', trap, ' ended with status ', status
       error stop 1

@@ -13,6 +13,21 @@ lib="$prefix/lib"
 [ -f "$prefix/include/kavmor_port.mod" ] && [ -f "$prefix/include/kavmor_posix.mod" ]
 [ -f "$lib/cmake/kavmor/kavmorConfig.cmake" ]
 [ "$(readelf -d "$lib/libkavmor.so.5.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')" = libkavmor.so.5 ]
+# One manual page per routine, found the way a user looks one up.
+man3="$prefix/share/man/man3"
+[ -f "$man3/getfileinfoqq.3kavmor" ]
+[ "$(find "$man3" -name '*.3kavmor' | wc -l)" -eq "$(wc -l <"$build/generated/man/pages.txt")" ]
+page=$(MANPAGER=cat MANWIDTH=100 man -M "$prefix/share/man" getfileinfoqq 2>&1) || {
+  echo "man -M $prefix/share/man getfileinfoqq failed: $page" >&2
+  exit 1
+}
+grep -q 'getfileinfoqq_' <<<"$page" && grep -q 'SYNOPSIS' <<<"$page"
+# Every page formats without a single warning of groff (the text of a
+# details file can hold what roff would take for a request or an escape).
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -ww -z "$man3"/*.3kavmor 2>&1)
+  [ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
+fi
 export PKG_CONFIG_PATH="$lib/pkgconfig"
 extra=""
 # A sanitizer build's libraries need the sanitizer run-time in the program.

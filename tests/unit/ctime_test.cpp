@@ -2,8 +2,13 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 #include <stdint.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kavmor_test.h"
@@ -94,4 +99,91 @@ TEST(Ctime, LtimeFieldsAreLocal) {
   for (const Case &c : cases) {
     kvtime::in_child(c.zone, {}, [&] { EXPECT_EQ(fields_of(ltime_, c.time), c.fields); });
   }
+}
+
+namespace {
+
+int local_hour_of_epoch() { return fields_of(ltime_, 0)[2]; }
+
+void set_by_library(const char *assignment) {
+  FChar a(assignment, strlen(assignment) + 3);
+  ASSERT_EQ(setenvqq_(a.data(), a.len()), 1) << assignment;
+}
+
+}  // namespace
+
+// The zone rules are read again whenever TZ changes, whatever made the
+// change, and only the environment's TZ decides: a tzset made elsewhere
+// under another TZ does not stick.
+TEST(Ctime, LocalTimeFollowsEveryChangeOfTz) {
+  kvtest::expect_in_child([] {
+    unsetenv("TZ");
+    const int system = local_hour_of_epoch();
+    struct Step {
+      const char *what;
+      std::function<void()> change;
+      int hour;  // -1: the system zone's
+    } steps[] = {
+        {"setenv", [] { setenv("TZ", "EST5", 1); }, 19},
+        {"setenv again", [] { setenv("TZ", "JST-9", 1); }, 9},
+        {"putenv", [] { static char text[] = "TZ=EST5"; putenv(text); }, 19},
+        {"unsetenv", [] { unsetenv("TZ"); }, -1},
+        {"setenvqq", [] { set_by_library("TZ=JST-9"); }, 9},
+        {"setenvqq removing", [] { set_by_library("TZ="); }, -1},
+        {"another variable", [] { setenv("TZ", "EST5", 1); setenv("KAVMOR_OTHER", "1", 1); }, 19},
+        // packtimeqq_'s mktime reads TZ=JST-9; the removal after it still counts.
+        {"set, pack, unset",
+         [] {
+           setenv("TZ", "JST-9", 1);
+           fint4 packed;
+           const fint2 y = 2023, mo = 12, d = 18, h = 0, mi = 0, s = 0;
+           packtimeqq_(&packed, &y, &mo, &d, &h, &mi, &s);
+           unsetenv("TZ");
+         },
+         -1},
+        {"tzset elsewhere",
+         [] {
+           setenv("TZ", "JST-9", 1);
+           local_hour_of_epoch();
+           setenv("TZ", "EST5", 1);
+           tzset();
+           setenv("TZ", "JST-9", 1);  // the C library reuses the earlier entry
+         },
+         9},
+        {"cleared", [] { clearenv(); }, -1},
+        {"set after clearing", [] { setenv("TZ", "EST5", 1); }, 19},
+    };
+    for (const Step &s : steps) {
+      s.change();
+      EXPECT_EQ(local_hour_of_epoch(), s.hour < 0 ? system : s.hour) << s.what;
+      EXPECT_EQ(local_hour_of_epoch(), s.hour < 0 ? system : s.hour) << s.what << ", twice";
+    }
+    FChar text(25);
+    const fint4 epoch = 0;
+    ctime_(text.data(), text.len(), &epoch);
+    EXPECT_EQ(text.str(), "Wed Dec 31 19:00:00 1969\n");
+    setenv("TZ", "JST-9", 1);
+    ctime_(text.data(), text.len(), &epoch);
+    EXPECT_EQ(text.str(), "Thu Jan  1 09:00:00 1970\n");
+  });
+}
+
+// The first calls after a change race to read the rules; every thread sees them.
+TEST(Ctime, LocalTimeOnManyThreads) {
+  kvtest::expect_in_child([] {
+    setenv("TZ", "JST-9", 1);
+    std::vector<int> wrong(8, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < wrong.size(); ++t)
+      threads.emplace_back([&wrong, t] {
+        for (int i = 0; i < 20000; ++i) {
+          fint4 f[9];
+          const fint4 epoch = 0;
+          ltime_(&epoch, f);
+          if (f[2] != 9) ++wrong[t];
+        }
+      });
+    for (std::thread &th : threads) th.join();
+    for (size_t t = 0; t < wrong.size(); ++t) EXPECT_EQ(wrong[t], 0) << t;
+  });
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kavmor_test.h"
@@ -160,7 +161,7 @@ TEST_F(FileSearch, WildcardNames) {
 TEST_F(FileSearch, DirectoriesThatCannotBeListed) {
   struct Case {
     std::string pattern;
-  } cases[] = {{dir.file("missing") + "/*"}, {"/*"}, {std::string(4351, 'x')}};
+  } cases[] = {{dir.file("missing") + "/*"}, {std::string(4351, 'x')}};
   for (const Case &c : cases) {
     kvtest::clear_error_state();
     fint8 handle = -1;
@@ -172,16 +173,45 @@ TEST_F(FileSearch, DirectoriesThatCannotBeListed) {
   }
 }
 
+// A pattern whose only "/" is its first character names the root directory:
+// it is listed, and a name found there is "/" and the name.
+TEST_F(FileSearch, NamesInTheRootDirectory) {
+  std::set<std::string> root;
+  DIR *d = opendir("/");
+  ASSERT_NE(d, nullptr);
+  while (const struct dirent *e = readdir(d)) root.insert(e->d_name);
+  closedir(d);
+  fint8 end = 0;
+  EXPECT_EQ(names(list("/*", &end)), root);
+  EXPECT_EQ(end, -2);
+
+  const std::string entry = *root.rbegin();  // not "." or ".."
+  char result[4353];
+  EXPECT_EQ(search_path(result, entry.c_str(), "/"), 1);
+  EXPECT_EQ(std::string(result), "/" + entry);
+  FChar name("/" + entry), var("KV_FIND_NEVER_SET"), out(300, '#');
+  EXPECT_EQ(findfileqq_(name.data(), var.data(), out.data(), name.len(), var.len(), out.len()),
+            static_cast<fint4>(entry.size() + 1));
+  EXPECT_EQ(out.trimmed(), "/" + entry);
+}
+
+// The two end states stay as they are; any other value that is not a live
+// listing (0 above all, a common slip) ends as an error, so a loop waiting
+// for an end state stops.
 TEST_F(FileSearch, HandlesThatAreNotLiveListingsAreRefused) {
   touch("one");
   Entry e;
-  for (fint8 bogus : {fint8{-2}, fint8{-3}, fint8{0}, fint8{12345},
-                      static_cast<fint8>(reinterpret_cast<intptr_t>(&e))}) {
+  struct Case {
+    fint8 handle, after;
+  } cases[] = {{-2, -2}, {-3, -3}, {0, -3}, {12345, -3},
+               {static_cast<fint8>(reinterpret_cast<intptr_t>(&e)), -3}};
+  for (const Case &c : cases) {
     kvtest::clear_error_state();
-    fint8 handle = bogus;
+    fint8 handle = c.handle;
     EXPECT_EQ(next<false>(dir.path() + "/*", &handle, &e), 0);
-    EXPECT_EQ(handle, bogus);
+    EXPECT_EQ(handle, c.after) << c.handle;
     EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(kvtest::take_recorded(), ENOENT);
   }
   // A listing's handle is dead once the listing has ended.
   fint8 handle = -1;
@@ -191,7 +221,16 @@ TEST_F(FileSearch, HandlesThatAreNotLiveListingsAreRefused) {
   EXPECT_EQ(handle, -2);
   fint8 copy = stream;
   EXPECT_EQ(next<false>(dir.path() + "/one", &copy, &e), 0);
-  EXPECT_EQ(copy, stream);
+  EXPECT_EQ(copy, -3);
+
+  // The loop of a program that forgot to start from -1 ends.
+  fint8 forgotten = 0;
+  int calls = 0;
+  while (forgotten != -2 && forgotten != -3 && calls < 10) {
+    next<false>(dir.path() + "/*", &forgotten, &e);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 1);
 }
 
 // A call that finds an entry leaves errno as it was, and whatever errno the
@@ -240,6 +279,46 @@ TEST_F(FileSearch, InterleavedListingsAndNoLeakedStreams) {
   EXPECT_EQ(open_descriptors(), before + 1);
   EXPECT_EQ(next<false>(std::string(5000, 'y'), &h, &e), 0);
   EXPECT_EQ(h, -3);
+  EXPECT_EQ(open_descriptors(), before);
+}
+
+// Listings on several threads at once, each with its own handle, see their
+// own entries only, and every stream is closed in the end.
+TEST_F(FileSearch, ListingsOnSeveralThreads) {
+  constexpr int kThreads = 8, kFiles = 20, kRounds = 30;
+  for (int t = 0; t < kThreads; ++t) {
+    ASSERT_EQ(mkdir(dir.file("d" + std::to_string(t)).c_str(), 0755), 0);
+    for (int f = 0; f < kFiles; ++f) touch("d" + std::to_string(t) + "/f" + std::to_string(f));
+  }
+  const int before = open_descriptors();
+  std::vector<std::set<std::string>> seen(kThreads);
+  std::vector<int> wrong(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      const std::string pattern = dir.file("d" + std::to_string(t)) + "/f*";
+      for (int r = 0; r < kRounds; ++r) {
+        fint8 handle = -1;
+        Entry e;
+        int count = 0;
+        fint4 n;
+        // Both record layouts, in turn.
+        while ((n = r % 2 ? next<true>(pattern, &handle, &e) : next<false>(pattern, &handle, &e)) >
+               0) {
+          seen[t].insert(e.name.substr(0, static_cast<size_t>(n)));
+          ++count;
+        }
+        if (count != kFiles || handle != -2) ++wrong[t];
+      }
+    });
+  }
+  for (std::thread &th : threads) th.join();
+  std::set<std::string> expected;
+  for (int f = 0; f < kFiles; ++f) expected.insert("f" + std::to_string(f));
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(wrong[t], 0) << t;
+    EXPECT_EQ(seen[t], expected) << t;
+  }
   EXPECT_EQ(open_descriptors(), before);
 }
 

@@ -88,6 +88,9 @@ TEST_F(PathNames, ResolutionOfExistingAndMissingNames) {
       {root + "/nosuch/a/b/..", root + "/nosuch/a"},
       {"/kv-nosuch", "/kv-nosuch"},
       {"/kv-nosuch/..", "/"},
+      {"/kv-nosuch//..", "/"},  // repeated slashes are one separator
+      {root + "/nosuch/a//../b", root + "/nosuch/b"},
+      {root + "/nosuch/a/b//..", root + "/nosuch/a"},
       {"/../kv-nosuch/x", "/kv-nosuch/x"},
       {"/", "/"},
   };
@@ -120,6 +123,37 @@ TEST_F(PathNames, OverlongNamesStayWithinTheBuffer) {
   for (int i = 0; i < 1500; ++i) dots += "x/./";
   EXPECT_EQ(resolve(dots).substr(0, 4), "/x/x");
   EXPECT_EQ(resolve(std::string(5000, 'r')).size(), 4096u);
+}
+
+// Under a working directory whose name is longer than a full name may be, a
+// relative name cannot be completed: both routines fail rather than hand
+// back the relative text.  The child builds the directory and removes it.
+TEST_F(PathNames, RelativeNameUnderAnOverlongWorkingDirectoryFails) {
+  const int code = kvtest::child_exit_code([&] {
+    if (chdir(root.c_str()) != 0) return 90;
+    const std::string step(200, 'd');
+    int depth = 0;
+    for (; cwd().size() < 4400 && depth < 40; ++depth)
+      if (mkdir(step.c_str(), 0755) != 0 || chdir(step.c_str()) != 0) return 91;
+    int failed = 0;
+    FChar in("x", 4), out(5000, '#');
+    errno = 0;
+    if (fullpathqq_(in.data(), out.data(), in.len(), out.len()) != 0) failed |= 1;
+    if (out.str() != std::string(5000, '#')) failed |= 2;  // left unwritten
+    if (errno != ENAMETOOLONG || kvtest::take_recorded() != ENAMETOOLONG) failed |= 4;
+    const Split s = split("x.f90");
+    if (s.result != 0 || s.dir != "" || s.name != "" || s.ext != "") failed |= 8;
+    char buf[4097];
+    memset(buf, '#', sizeof buf);
+    __kavmor_resolve_unix_path("x", buf);
+    if (buf[0] != '\0') failed |= 16;
+    // An absolute name is still completed there.
+    if (fullpath(root + "/nosuch") != root + "/nosuch") failed |= 32;
+    for (; depth > 0; --depth)
+      if (chdir("..") != 0 || rmdir(step.c_str()) != 0) return 92;
+    return failed;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(PathNames, FullpathCompletesAndCuts) {

@@ -1,8 +1,11 @@
 // Component accessors: classes, widening and narrowing, strings, arrays, errors.
 #include <errno.h>
+#include <ctype.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pxf_tables_test.h"
@@ -71,6 +74,81 @@ TEST_F(Accessors, IntegerWideningAndNarrowing) {
   EXPECT_EQ(int8set(sa, "sa_handler", 16), 0);
   EXPECT_EQ(intget(sa, "sa_handler", &v4), 0);
   EXPECT_EQ(v4, 16);
+}
+
+// Every component is found under its own record type, in any letter case and
+// with text after its first word, and under no other type.
+TEST_F(Accessors, EveryComponentByNameUnderItsTypeOnly) {
+  enum Kind { kInt, kString, kArray };
+  struct Type {
+    const char *name;
+    std::vector<std::pair<const char *, Kind>> components;
+  } types[] = {
+      {"sigaction", {{"sa_handler", kInt}, {"sa_mask", kInt}, {"sa_flags", kInt}}},
+      {"utsname",
+       {{"sysname", kString}, {"nodename", kString}, {"release", kString}, {"version", kString},
+        {"machine", kString}}},
+      {"tms", {{"tms_utime", kInt}, {"tms_stime", kInt}, {"tms_cutime", kInt}, {"tms_cstime", kInt}}},
+      {"dirent", {{"d_name", kString}}},
+      {"stat",
+       {{"st_mode", kInt}, {"st_uid", kInt}, {"st_gid", kInt}, {"st_ino", kInt}, {"st_dev", kInt},
+        {"st_nlink", kInt}, {"st_size", kInt}, {"st_atime", kInt}, {"st_mtime", kInt},
+        {"st_ctime", kInt}}},
+      {"utimbuf", {{"actime", kInt}, {"modtime", kInt}}},
+      {"flock",
+       {{"l_type", kInt}, {"l_whence", kInt}, {"l_pid", kInt}, {"l_start", kInt}, {"l_len", kInt}}},
+      {"termios",
+       {{"c_iflag", kInt}, {"c_oflag", kInt}, {"c_cflag", kInt}, {"c_lflag", kInt},
+        {"c_cc", kArray}}},
+      {"group", {{"gr_name", kString}, {"gr_gid", kInt}, {"gr_nmem", kInt}}},
+      {"passwd",
+       {{"pw_name", kString}, {"pw_dir", kString}, {"pw_shell", kString}, {"pw_uid", kInt},
+        {"pw_gid", kInt}}},
+  };
+  // The name is passed as it is, with its exact length (NULs included).
+  auto lookup = [](fint4 h, const std::string &name, Kind kind) {
+    FChar c(name);
+    fint4 e = -7, ilen = 0;
+    switch (kind) {
+      case kInt: {
+        fint8 v8 = 0;
+        pxfint8get_(&h, c.data(), &v8, &e, c.len());
+        return e;
+      }
+      case kString: {
+        FChar text(300);
+        pxfstrget_(&h, c.data(), text.data(), &ilen, &e, c.len(), text.len());
+        return e;
+      }
+      case kArray: {
+        fint4 values[32], n = 32;
+        pxfaintget_(&h, c.data(), values, &n, &e, c.len());
+        return e;
+      }
+    }
+    return -1;
+  };
+  std::vector<fint4> handles;
+  for (const Type &t : types) handles.push_back(create(t.name));
+  for (size_t i = 0; i < std::size(types); ++i) {
+    for (const auto &comp : types[i].components) {
+      std::string upper = comp.first;
+      for (char &ch : upper) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
+      const std::string name = comp.first;
+      for (const std::string &as_given :
+           {name, upper, upper + " and more", name + std::string(40, ' '),
+            name + std::string("\0junk", 5)})
+        EXPECT_EQ(lookup(handles[i], as_given, comp.second), 0) << types[i].name << " " << as_given;
+      // Run on into a longer word, the name is another.
+      EXPECT_EQ(lookup(handles[i], name + "_x", comp.second), 126) << name;
+      EXPECT_EQ(lookup(handles[i], name + std::string(20, 'x'), comp.second), 126) << name;
+      for (size_t j = 0; j < std::size(types); ++j) {
+        if (j == i) continue;
+        EXPECT_EQ(lookup(handles[j], comp.first, comp.second), 126)
+            << types[j].name << " " << comp.first;
+      }
+    }
+  }
 }
 
 TEST_F(Accessors, ErrorsOfTheCommonFrame) {

@@ -128,6 +128,32 @@ TEST_F(PxfFile, BadIlenIsRefusedBeforeTheCall) {
   EXPECT_EQ(value, 77);
 }
 
+// The hidden length is a 32-bit count: 2**32 + n names the same n characters,
+// and a length whose low half is negative is an empty name.
+TEST_F(PxfFile, HiddenLengthCountsInThirtyTwoBits) {
+  const std::string target = dir.path();
+  const int code = kvtest::child_exit_code([&] {
+    std::string text = target + "  ";
+    const fchar_len wide = (fchar_len{1} << 32) + static_cast<fchar_len>(text.size());
+    const fint4 zero = 0;
+    fint4 ierror = -7;
+    if (chdir("/") != 0) return 90;
+    pxfchdir_(&text[0], &zero, &ierror, wide);
+    char here[4096];
+    if (ierror != 0 || getcwd(here, sizeof here) == nullptr) return 1;
+    char real[4096];
+    if (realpath(target.c_str(), real) == nullptr || std::string(here) != real) return 2;
+    // The routines that take no ILEN count the same way.
+    kvtest::PxfRecord st("stat");
+    pxfstat_(&text[0], &zero, st.handle(), &ierror, wide);
+    if (ierror != 0) return 3;
+    pxfchdir_(&text[0], &zero, &ierror, fchar_len{0xFFFFFFFF});
+    if (ierror != ENOENT) return 4;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST_F(PxfFile, OpenAndCreatReportTheDescriptor) {
   FChar missing(dir.file("none"));
   const fint4 zero = 0, rd = O_RDONLY, mode = 0640;

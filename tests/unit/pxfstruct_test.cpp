@@ -43,6 +43,7 @@ TEST_F(Records, CreateMatchesFirstWordIgnoringCase) {
   } cases[] = {
       {"stat", 0},  {"Termios", 0}, {"PASSWD   trailing words", 0}, {"term", 126},
       {" stat", 126}, {"", 126},    {"statx", 126},                 {"sigset", 0},
+      {"TMS", 0},     {"tm", 126},   {"SigAction", 0},               {"sigactions", 126},
   };
   for (const Case &c : cases) {
     FChar n(c.name);

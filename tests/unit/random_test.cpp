@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kavmor_test.h"
 
@@ -33,6 +34,7 @@ TEST(Ran, KnownValues) {
       {0, 1.0f, 0},                    // left in place: 1.0 on every call
       {1, 48271 * 0x1p-31f, 1},        // left in place
       {2147483646, 2147435376 * 0x1p-31f, 2147435376},
+      {2147483647, 1.0f, 2147483647},  // a multiple of the modulus: t is the modulus itself
   };
   for (const Case &c : cases) {
     fint4 seed = c.seed;
@@ -71,6 +73,58 @@ TEST(Ran, NearestInEveryRoundingMode) {
     EXPECT_EQ(ran_(&zero), 1.0f) << mode;
     EXPECT_EQ(ran_(&seed), 595905472 * 0x1p-31f) << mode;  // nearest REAL(4) of 595905495
     EXPECT_EQ(ran_(&minus), 2147435392 * 0x1p-31f) << mode;  // of 2147435376
+  }
+  fesetround(saved);
+}
+
+// Millions of sampled seeds give, in each rounding mode, exactly the value and
+// the stored seed of the plain 64-bit recurrence, converted under
+// round-to-nearest; ifloatj_ and dfloatk_
+// share the conversion, sampled over their whole ranges.
+TEST(Ran, SampledSeedsMatchTheNearestConversionInEveryMode) {
+  constexpr int kSamples = 1 << 21;
+  uint64_t state = 0x9e3779b97f4a7c15ull;
+  auto sample = [&state] {  // xorshift64*
+    state ^= state >> 12;
+    state ^= state << 25;
+    state ^= state >> 27;
+    return state * 0x2545f4914f6cdd1dull;
+  };
+  std::vector<fint4> seeds(kSamples), stored(kSamples), ints(kSamples);
+  std::vector<fint8> longs(kSamples);
+  std::vector<float> expected_ran(kSamples), expected_int(kSamples);
+  std::vector<double> expected_long(kSamples);
+  const int saved = fegetround();
+  fesetround(FE_TONEAREST);
+  for (int i = 0; i < kSamples; ++i) {
+    const uint64_t r = sample();
+    seeds[i] = static_cast<fint4>(r);  // every INTEGER(4), negative ones included
+    int64_t t = seeds[i] < 0 ? int64_t(seeds[i]) + 2147483647 : seeds[i];
+    t = t * 48271 % 2147483647;
+    if (t <= 0) t += 2147483647;
+    stored[i] = seeds[i] == 0 || seeds[i] == 1 ? seeds[i] : static_cast<fint4>(t);
+    expected_ran[i] = static_cast<float>(t) * 0x1p-31f;
+    ints[i] = static_cast<fint4>(r >> 32);
+    expected_int[i] = static_cast<float>(ints[i]);
+    // Every width of INTEGER(8), so that each scale of the table is used.
+    longs[i] = static_cast<fint8>(r) >> (r % 64);
+    expected_long[i] = static_cast<double>(longs[i]);
+  }
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    fesetround(mode);
+    int wrong = 0;
+    for (int i = 0; i < kSamples && wrong < 5; ++i) {
+      fint4 seed = seeds[i];
+      const float got = ran_(&seed);
+      const float from_int = ifloatj_(&ints[i]);
+      const double from_long = dfloatk_(&longs[i]);
+      if (got != expected_ran[i] || seed != stored[i] || from_int != expected_int[i] ||
+          from_long != expected_long[i]) {
+        ++wrong;
+        ADD_FAILURE() << "mode " << mode << ": seed " << seeds[i] << ", " << ints[i] << ", "
+                      << longs[i];
+      }
+    }
   }
   fesetround(saved);
 }

@@ -1,4 +1,5 @@
-// rindex_: the last occurrence of a substring, trailing blanks significant.
+// rindex_: the last occurrence of a substring, trailing blanks significant;
+// lnblnk_: the last character that is not a blank.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,6 +37,23 @@ TEST(Lnblnk, OnlyBlanksCount) {
   for (const Case &c : cases) {
     kvtest::FChar s(c.text);
     EXPECT_EQ(lnblnk_(s.data(), s.len()), c.result) << c.text;
+  }
+}
+
+// Every length up to five words and every position of the last non-blank,
+// with bytes that are close to a blank but are not one.
+TEST(Lnblnk, EveryPositionAcrossWords) {
+  for (const char last : {'x', '\0', '\t', static_cast<char>(0xa0), static_cast<char>(0x21)}) {
+    for (size_t length = 0; length <= 40; ++length) {
+      for (size_t at = 0; at <= length; ++at) {  // at: characters up to the last non-blank
+        std::string text(length, ' ');
+        for (size_t i = 0; i + 1 < at; ++i) text[i] = static_cast<char>('a' + i % 26);
+        if (at > 0) text[at - 1] = last;
+        kvtest::FChar s(text);
+        ASSERT_EQ(lnblnk_(s.data(), s.len()), static_cast<fint4>(at))
+            << "length " << length << ", last non-blank " << at << ", byte " << int(last);
+      }
+    }
   }
 }
 

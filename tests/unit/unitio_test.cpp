@@ -48,6 +48,29 @@ TEST(Getc, ReadsStandardInputUntilEndOfFile) {
   });
 }
 
+// A pipe has no position: the run-time's failed position queries on the way
+// must not show through as an error, nor in errno, at its end.
+TEST(Getc, PipeOnStandardInputEndsWithEndOfFileAndErrnoKept) {
+  kvtest::expect_in_child([&] {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "p", 1), 1);
+    close(fds[1]);
+    ASSERT_EQ(dup2(fds[0], 0), 0);
+    kvtest::clear_error_state();
+    errno = EINTR;
+    const fint4 five = 5;
+    FChar c(1, '#');
+    EXPECT_EQ(fgetc_(&five, c.data(), c.len()), 0);
+    EXPECT_EQ(c.str(), "p");
+    EXPECT_EQ(errno, EINTR);
+    EXPECT_EQ(fgetc_(&five, c.data(), c.len()), -1);
+    EXPECT_EQ(errno, EINTR);
+    EXPECT_EQ(portlib_local_errno, 0);
+    EXPECT_EQ(kvtest::take_recorded(), 0);
+  });
+}
+
 TEST(Putc, WritesTheFirstCharacterToStandardOutput) {
   kvtest::TempDir dir;
   kvtest::expect_in_child([&] {

@@ -1,0 +1,74 @@
+! What a Flang program needs of its own flavour: the routines whose names
+! Flang's run-time also defines reach the library through the modules even
+! with Flang's copies linked in (GETARG, IARGC and SLEEP below pull them
+! in), the command line is Flang's, and characters taken by fgetc leave
+! the rest of standard input to Flang's READ.  A unit's descriptor is found
+! only where it cannot be mistaken for another.  Run with standard input
+! "xyz\nsecond line\n", LOGNAME set to a name that is not the user's, and
+! the arguments "one" and "two words".
+program flavour
+  use kvtest_check
+  use kavmor_port, only: access, fdate, flush, getlog, fgetc, fputc, ftell, stat
+  use kavmor_posix, only: ipxfargc, pxfgetarg, pxffileno, pxfopen, pxfclose, O_RDWR, EBADF
+  implicit none
+  integer :: u, n, ierr, st(12), fd, other
+  character(len=40) :: word, text
+  character(len=64) :: login
+  character :: c
+  integer, external :: iargc
+
+  ! Flang's own extensions, so that its copies are linked into the program.
+  call getarg(1, word)
+  call check(word == 'one' .and. iargc() == 2, 'Flang getarg')
+  call sleep(0)
+
+  open (newunit=u, file='flavour.txt', status='replace')
+  write (u, '(a)') 'x'
+  close (u)
+  call check(access('flavour.txt', 'rw') == 0, 'access of a readable file')
+  call check(access('flavour.missing', 'r') /= 0, 'access of a missing file')
+  call check(access('flavour.txt ', ' ') == 0, 'access: trailing blanks, blank mode')
+
+  call getlog(login)
+  call check(login /= ' ' .and. login /= 'kavmor-not-the-login', 'getlog asks the system')
+  call fdate(text)
+  call check(len_trim(text) == 24 .and. text(4:4) == ' ' .and. text(20:20) == ' ', 'fdate')
+
+  open (newunit=u, file='flavour.txt', status='replace')
+  write (u, '(a)', advance='no') 'abc'
+  call check(fputc(u, 'd') == 0 .and. ftell(u) == 4, 'fputc on a unit of ours')
+  call flush(u)
+  call check(stat('flavour.txt', st) == 0 .and. st(8) == 4, 'flush wrote the unit out')
+  close (u, status='delete')
+
+  ! The unit's descriptor, and none while a second descriptor of the same
+  ! file in the same mode could be taken for it.
+  open (newunit=u, file='flavour.two', status='replace', action='readwrite')
+  call pxffileno(u, fd, ierr)
+  call check(ierr == 0 .and. fd > 2, 'descriptor of a unit')
+  call pxfopen('flavour.two', 0, O_RDWR, 0, other, ierr)
+  call check(ierr == 0, 'a second descriptor of the file')
+  call pxffileno(u, n, ierr)
+  call check(ierr == EBADF .and. n < 0, 'two candidates: no descriptor')
+  call pxfclose(other, ierr)
+  call pxffileno(u, n, ierr)
+  call check(ierr == 0 .and. n == fd, 'one candidate again')
+  close (u, status='delete')
+
+  ! The command line as the library sees it.
+  call check(ipxfargc() == 2, 'ipxfargc')
+  call pxfgetarg(2, word, n, ierr)
+  call check(ierr == 0 .and. n == 9 .and. word == 'two words', 'pxfgetarg')
+  call pxfgetarg(3, word, n, ierr)
+  call check(ierr == 22 .and. n == 0, 'pxfgetarg past the last argument')
+
+  ! Standard input: one character by fgetc, the rest of the line and the
+  ! next by Flang's READ; nothing is lost to a second buffer.
+  call check(fgetc(5, c) == 0 .and. c == 'x', 'fgetc of unit 5')
+  read (5, '(a)') text
+  call check(text == 'yz', 'READ goes on after fgetc')
+  read (5, '(a)') text
+  call check(text == 'second line', 'next line')
+  call check(fgetc(5, c) == -1, 'end of standard input')
+  print '(a)', 'Flang flavour ok'
+end program flavour

@@ -1,0 +1,28 @@
+! Legacy code without the modules, as it is found: the routines are declared
+! by type only.  Names that GNU Fortran also has as intrinsics reach the
+! library only when declared EXTERNAL; each check rests on something only the
+! library does.
+program legacy_external
+  use kvtest_check
+  implicit none
+  integer(4), external :: stat, system, getpid, time, ierrno
+  external itime, pxfgetpid
+  integer(4) :: info(12), hms(3), r, id, ierror, now
+
+  r = stat('/nonexistent/kavmor', info)
+  call check(r == 2 .and. ierrno() == 2, 'stat and ierrno: portlib_local_errno is the library''s')
+
+  r = system('kill -9 $$')
+  call check(r == 128 + 9, 'system reports a killed command as 128 + the signal')
+
+  call pxfgetpid(id, ierror)
+  call check(getpid() == id .and. ierror == 0, 'getpid')
+
+  now = time()                            ! an INTEGER(4) caller takes the low 32 bits
+  call check(abs(int(now, 8) - time8()) <= 1, 'time')
+
+  hms = -1
+  call itime(hms)
+  call check(all(hms >= 0) .and. hms(1) < 24 .and. hms(2) < 60, 'itime')
+  print '(a)', 'EXTERNAL declarations reach the library'
+end program legacy_external
