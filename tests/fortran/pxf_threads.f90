@@ -2,14 +2,14 @@
 ! own "stat" records, read a directory through their own streams and look up
 ! a user, all at once.  Every value read back must be the thread's own, and at
 ! the end every handle must be free again.  The number of threads is the
-! first argument (8 if none).
+! first argument (8 if none); built without OpenMP it runs on one thread.
 program pxf_threads
   use kavmor_posix
   use kvtest_check
-  use omp_lib
+  !$ use omp_lib
   implicit none
   integer, parameter :: nrec = 200, rounds = 20, nfiles = 5
-  integer(4) :: nthreads, ierr, i, h, failures, jpw, rootlen
+  integer(4) :: nthreads, ierr, i, h, failures, jpw, rootlen, tid
   character(len=16) :: arg
   character(len=24) :: dirname
   character(len=64) :: rootname
@@ -19,7 +19,7 @@ program pxf_threads
     call get_command_argument(1, arg)
     read (arg, *) nthreads
   end if
-  call omp_set_num_threads(nthreads)
+  !$ call omp_set_num_threads(nthreads)
 
   ! A directory of known content for the streams.
   write (dirname, '(a,i0,a)') 'pxf_threads_', nthreads, '.d'
@@ -41,8 +41,10 @@ program pxf_threads
   call pxfstructfree(jpw, ierr)
 
   failures = 0
-  !$omp parallel reduction(+:failures)
-  failures = failures + work(omp_get_thread_num())
+  !$omp parallel private(tid) reduction(+:failures)
+  tid = 0
+  !$ tid = omp_get_thread_num()
+  failures = failures + work(tid)
   !$omp end parallel
   call check(failures == 0, 'every thread read back only its own values')
 
