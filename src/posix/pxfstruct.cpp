@@ -245,10 +245,10 @@ KAVMOR_EXPORT void pxfstructcopy_(const char *structname, const fint4 *jhandle1,
   }
 }
 
-// Releases a record with the strings it owns, frees its handle and zeroes the variable.
-// The record leaves the table (when its type is known) before it is released,
-// in one step with the lookup: a thread freeing the same handle at the same
-// time finds nothing, so the record is released once and never read after.
+// Releases a record with the strings it owns, frees its handle and zeroes the
+// variable.  The record leaves the table in one step with its lookup, before it
+// is released: a thread freeing the same handle at once finds nothing, so the
+// record is released once and never read after.
 KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
   constexpr auto releasable = [](const void *p) { return known_type(type_of(p)); };
   bool taken = false;
