@@ -1,4 +1,5 @@
-// Handle tables at 10^3..10^6 live entries, and named-constant lookup.
+// Handle tables at 10^3..10^6 live entries, alone and from several threads at
+// once, and named-constant lookup.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>
 #include <stdlib.h>
@@ -174,6 +175,70 @@ KV_SIZES(BM_issue_kavmor, "issue_free", "kavmor");
 KV_SIZES(BM_resolve_base, "resolve", "base");
 KV_SIZES(BM_resolve_kavmor, "resolve", "kavmor");
 KV_SIZES(BM_record_kavmor, "record_life", "kavmor");
+
+// ---- from several threads at once (compare items_per_second of threads:1 and threads:8) ----
+
+// Every thread resolves its own random live handles among 10^6.
+void BM_resolve_threads_kavmor(benchmark::State &state) {
+  static std::vector<fint4> hs;
+  if (state.thread_index() == 0) {
+    fresh_tables();
+    populate(
+        1000000, [](void *p) { return get_handle_from_alloc_address(p); }, [](fint4) {});
+    hs = random_live(1000000);
+  }
+  size_t i = static_cast<size_t>(state.thread_index()) * 512;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(get_address_from_handle(hs[i++ & 4095], AllocatableHandles));
+  state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) fresh_tables();
+}
+
+// Every thread issues and frees its own handles among 10^3 live ones.
+void BM_issue_free_threads_kavmor(benchmark::State &state) {
+  if (state.thread_index() == 0) {
+    fresh_tables();
+    populate(
+        1000, [](void *p) { return get_handle_from_alloc_address(p); },
+        [](fint4 h) { free_alloc_handle(h); });
+  }
+  for (auto _ : state) {
+    const fint4 h = get_handle_from_alloc_address(&g_object);
+    if (h == 0 || free_alloc_handle(h) != 0) state.SkipWithError("issue or free failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) fresh_tables();
+}
+
+// A record's whole life from every thread: create, one accessor, free.
+void BM_record_threads_kavmor(benchmark::State &state) {
+  if (state.thread_index() == 0) fresh_tables();
+  for (auto _ : state) {
+    fint4 h = 0, e = 0, v = 0;
+    pxfstructcreate_("stat", &h, &e, 4);
+    pxfintget_(&h, "st_mode", &v, &e, 7);
+    pxfstructfree_(&h, &e);
+    if (e != 0) state.SkipWithError("record life failed");
+  }
+  state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) fresh_tables();
+}
+
+BENCHMARK(BM_resolve_threads_kavmor)
+    ->Name("handles/resolve_threads_1e6/kavmor")
+    ->Threads(1)
+    ->Threads(8)
+    ->UseRealTime();
+BENCHMARK(BM_issue_free_threads_kavmor)
+    ->Name("handles/issue_free_threads_1e3/kavmor")
+    ->Threads(1)
+    ->Threads(8)
+    ->UseRealTime();
+BENCHMARK(BM_record_threads_kavmor)
+    ->Name("handles/record_life_threads/kavmor")
+    ->Threads(1)
+    ->Threads(8)
+    ->UseRealTime();
 
 // ---- named constants ----
 using kvtest::kPxfConstNames;

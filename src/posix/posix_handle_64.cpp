@@ -9,8 +9,23 @@
 // the kind of every allocatable entry.  The run-time layer calls the start-up
 // hook from its own constructor, before our C++ initialisers, so every static
 // here is constant-initialised.
+//
+// Threads: issuing, freeing, growth and the hooks take one short lock; resolving
+// takes none.  Nothing a reader can reach ever moves or is released while the
+// tables live (the block index is a fixed directory of chunks filled once, a
+// block is published only when it is complete), and the kind of an entry of
+// ours is kept in one word together with its address, so one load gives a
+// reader an address and a kind that belonged together.
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
 #include <string.h>
+#if __has_include(<sys/single_threaded.h>)
+#include <sys/single_threaded.h>
+#define KAVMOR_SINGLE_THREADED() (__libc_single_threaded != 0)
+#else
+#define KAVMOR_SINGLE_THREADED() false
+#endif
 
 #include "common/fortran.h"
 #include "posix/pxf_internal.h"
@@ -26,11 +41,119 @@ constexpr int kStaticFirst = 15;  // slots 0..14 of the first static block are r
 constexpr int32_t kMaxBlocks = 1 << 23;  // block index lives in bits 8..30
 void *const kReserved = reinterpret_cast<void *>(~uintptr_t(0));
 constexpr uint64_t kLinkBit = uint64_t(1) << 63;  // bit of slot 255 in used[3]
+// Records and streams come from malloc, so their two low address bits are free
+// to carry the kind.
+constexpr uintptr_t kKindBits = 3;
+static_assert(static_cast<uintptr_t>(Entry::kRecord) <= kKindBits &&
+                  static_cast<uintptr_t>(Entry::kDirStream) <= kKindBits,
+              "an entry's kind must fit its address's low bits");
 
+inline void cpu_relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  __asm__ __volatile__("yield");
+#endif
+}
+
+template <class T>
+inline T load(const T *p) {
+  return __atomic_load_n(p, __ATOMIC_ACQUIRE);
+}
+template <class T, class V>
+inline void publish(T *p, V v) {
+  __atomic_store_n(p, v, __ATOMIC_RELEASE);
+}
+
+// What the writers keep of a block (under the lock; the array of them moves).
 struct Block {
   void **slots;
-  uint64_t used[4];     // bit s set: slot s holds an entry (slot 255 always "used")
-  uint8_t kind[kUsable];  // Entry of each allocatable slot
+  uintptr_t *entries;  // kUsable words: address | kind of our own entries, 0 otherwise
+  uint64_t used[4];    // bit s set: slot s holds an entry (slot 255 always "used")
+};
+
+// Entry words are allocated for this many blocks at a time, away from the
+// slot arrays, so that neither kind of reader strides over the other.
+constexpr int32_t kGroupBlocks = 64;
+
+// Blocks 1.. of a table by index.  A fixed directory of chunks that are
+// allocated once and never moved, so a reader needs no lock to use it.
+template <class T>
+class BlockIndex {
+ public:
+  static constexpr int kChunkBits = 12;
+  static constexpr int32_t kChunk = 1 << kChunkBits;
+
+  T at(int32_t b) const {
+    T *chunk = load(&chunks_[b >> kChunkBits]);
+    return chunk == nullptr ? nullptr : load(&chunk[b & (kChunk - 1)]);
+  }
+  // Under the lock.  False if a chunk cannot be allocated.
+  bool put(int32_t b, T v) {
+    T *chunk = chunks_[b >> kChunkBits];
+    if (chunk == nullptr) {
+      chunk = static_cast<T *>(calloc(kChunk, sizeof(T)));
+      if (chunk == nullptr) return false;
+      publish(&chunks_[b >> kChunkBits], chunk);
+    }
+    publish(&chunk[b & (kChunk - 1)], v);
+    return true;
+  }
+  // Under the lock, with no reader left: drops every chunk (not what they name).
+  void reset() {
+    for (T *&chunk : chunks_) {
+      free(chunk);
+      chunk = nullptr;
+    }
+  }
+
+ private:
+  T *chunks_[kMaxBlocks >> kChunkBits];
+};
+
+// The writers' lock: a test-and-set word.  Critical sections are a few dozen
+// instructions, so a waiter spins with a growing pause and yields the
+// processor only when the holder seems not to be running.
+class TableLock {
+ public:
+  void lock() {
+    if (!__atomic_exchange_n(&word_, 1, __ATOMIC_ACQUIRE)) return;
+    unsigned spins = 1;
+    for (;;) {
+      while (__atomic_load_n(&word_, __ATOMIC_RELAXED) != 0) {
+        if (spins < 65536) {
+          for (unsigned i = 0; i < spins; ++i) cpu_relax();
+          spins *= 2;
+        } else {
+          sched_yield();
+        }
+      }
+      if (!__atomic_exchange_n(&word_, 1, __ATOMIC_ACQUIRE)) return;
+    }
+  }
+  void unlock() { __atomic_store_n(&word_, 0, __ATOMIC_RELEASE); }
+
+ private:
+  int word_;
+};
+
+// Holds the lock for a scope.  A process that has never started a second
+// thread cannot race with itself (only it could start one, and it is here), so
+// it skips the atomic exchange.
+class Locked {
+ public:
+  explicit Locked(TableLock &l) : l_(l), held_(!KAVMOR_SINGLE_THREADED()) {
+    if (held_) l_.lock();
+  }
+  ~Locked() {
+    if (held_) l_.unlock();
+  }
+  Locked(const Locked &) = delete;
+  Locked &operator=(const Locked &) = delete;
+
+ private:
+  TableLock &l_;
+  const bool held_;
 };
 
 }  // namespace
@@ -40,29 +163,48 @@ KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
 
 namespace {
 
+// The lock shares its cache line with what every issue and free of the first
+// block writes, and with nothing a reader touches.
+struct alignas(64) FirstBlock {
+  TableLock lock;
+  Block block;
+};
+uintptr_t g_entries0[kUsable];
+FirstBlock g_first = {{}, {AllocatableHandles, g_entries0, {0, 0, 0, kLinkBit}}};
+TableLock &g_lock = g_first.lock;
+Block &g_alloc0 = g_first.block;
+
+// A child of fork has only the thread that forked: the lock must not come
+// over held by a thread that no longer exists.
+void lock_for_fork() { g_lock.lock(); }
+void unlock_after_fork() { g_lock.unlock(); }
+__attribute__((constructor)) void watch_forks() {
+  pthread_atfork(lock_for_fork, unlock_after_fork, unlock_after_fork);
+}
+
 // ---- allocatable table ----
-Block g_alloc0 = {AllocatableHandles, {0, 0, 0, kLinkBit}, {}};
-Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1]
-int32_t g_alloc_blocks = 1;     // blocks in the chain, the first included
-int32_t g_alloc_cap = 0;        // capacity of g_alloc_more
-void ***g_alloc_ptrs = nullptr;  // the same blocks' slot arrays, dense for resolution
-int32_t g_alloc_ptrs_cap = 0;
-uint64_t *g_free_l0 = nullptr;  // bit b: block b (>= 1) has a free slot
-uint64_t *g_free_l1 = nullptr;  // bit w: g_free_l0[w] != 0
-int32_t g_free_words = 0;       // words of g_free_l0 allocated
+Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1] (under the lock)
+int32_t g_alloc_cap = 0;
+int32_t g_alloc_blocks = 1;             // blocks in the chain, the first included (under the lock)
+BlockIndex<void **> g_alloc_slots;      // blocks 1..: slot arrays, read without the lock
+BlockIndex<uintptr_t *> g_alloc_words;  // blocks 1..: entry words, read without the lock
+uintptr_t **g_groups = nullptr;         // entry words of blocks 64g.. at g_groups[g] (under the lock)
+int32_t g_groups_cap = 0;
+uint64_t *g_free_l0 = nullptr;      // bit b: block b (>= 1) has a free slot
+uint64_t *g_free_l1 = nullptr;      // bit w: g_free_l0[w] != 0
+int32_t g_free_words = 0;           // words of g_free_l0 allocated
 
 // ---- static table: an index of blocks for resolution ----
-void ***g_static_more = nullptr;  // blocks 1.. at g_static_more[b - 1]
+BlockIndex<void **> g_static_index;
 int32_t g_static_blocks = 1;
-int32_t g_static_cap = 0;
 
+// Under the lock only.
 inline Block *alloc_block(int32_t b) { return b == 0 ? &g_alloc0 : &g_alloc_more[b - 1]; }
 
-inline void **alloc_slots(int32_t b) { return b == 0 ? AllocatableHandles : g_alloc_ptrs[b - 1]; }
+// The entry words of a block for readers; null if there is no such block.
+inline const uintptr_t *alloc_words(int32_t b) { return b == 0 ? g_entries0 : g_alloc_words.at(b); }
 
-inline void **static_block(int32_t b) {
-  return b == 0 ? StaticHandles : g_static_more[b - 1];
-}
+inline void **static_block(int32_t b) { return b == 0 ? StaticHandles : g_static_index.at(b); }
 
 inline void set_nonfull(int32_t b) {
   g_free_l0[b >> 6] |= uint64_t(1) << (b & 63);
@@ -101,6 +243,20 @@ inline void mark_free(Block &blk, int s) { blk.used[s >> 6] &= ~(uint64_t(1) << 
 
 inline fint4 handle_of(int32_t b, int s) { return static_cast<fint4>(b * kSlots + s + 1); }
 
+inline uintptr_t tagged(void *object, Entry kind) {
+  return kind == Entry::kForeign || object == nullptr
+             ? 0
+             : reinterpret_cast<uintptr_t>(object) | static_cast<uintptr_t>(kind);
+}
+
+// Fills slot s of a block; the tagged word goes first, so a reader that sees
+// the address in the exported slot also sees its kind.
+inline void fill_slot(Block &blk, int s, void *object, Entry kind) {
+  publish(&blk.entries[s], tagged(object, kind));
+  publish(&blk.slots[s], object);
+  if (object != nullptr) mark_used(blk, s);
+}
+
 // Grows a heap array of elements to hold at least want of them; false on failure.
 template <class T>
 bool grow(T **array, int32_t *cap, int32_t want) {
@@ -123,8 +279,6 @@ fint4 append_alloc_block(void *object, Entry kind) {
   const int32_t words_needed = b / 64 + 1;
   int32_t l0_cap = g_free_words;
   int32_t l1_cap = (g_free_words + 63) / 64;
-  if (!grow(&g_alloc_more, &g_alloc_cap, b) || !grow(&g_alloc_ptrs, &g_alloc_ptrs_cap, b))
-    return 0;
   if (words_needed > g_free_words) {
     // Both levels grow together; l1 covers every allocated l0 word.
     int32_t new_words = l0_cap < 16 ? 16 : l0_cap;
@@ -134,17 +288,26 @@ fint4 append_alloc_block(void *object, Entry kind) {
     if (!grow(&g_free_l0, &l0_cap, new_words)) return 0;
     g_free_words = l0_cap;
   }
+  const int32_t g = b / kGroupBlocks;
+  if (!grow(&g_alloc_more, &g_alloc_cap, b) || !grow(&g_groups, &g_groups_cap, g + 1)) return 0;
+  if (g_groups[g] == nullptr) {
+    g_groups[g] = static_cast<uintptr_t *>(calloc(kGroupBlocks * kUsable, sizeof(uintptr_t)));
+    if (g_groups[g] == nullptr) return 0;
+  }
+  uintptr_t *words = g_groups[g] + (b % kGroupBlocks) * kUsable;
   void **slots = static_cast<void **>(calloc(kSlots, sizeof(void *)));
   if (slots == nullptr) return 0;
+  // Readers find the block through the indexes only once it is complete.
   Block &blk = g_alloc_more[b - 1];
-  memset(&blk, 0, sizeof blk);
-  blk.slots = slots;
-  g_alloc_ptrs[b - 1] = slots;
-  blk.used[3] = kLinkBit;
-  slots[0] = object;
-  blk.kind[0] = static_cast<uint8_t>(kind);
-  if (object != nullptr) mark_used(blk, 0);
-  alloc_block(b - 1)->slots[kLink] = slots;
+  blk = Block{slots, words, {0, 0, 0, kLinkBit}};
+  fill_slot(blk, 0, object, kind);
+  if (!g_alloc_words.put(b, words) || !g_alloc_slots.put(b, slots)) {
+    g_alloc_words.put(b, nullptr);  // its chunk exists by now
+    publish(&words[0], uintptr_t(0));
+    free(slots);
+    return 0;
+  }
+  publish(&alloc_block(b - 1)->slots[kLink], static_cast<void *>(slots));
   g_alloc_blocks = b + 1;
   set_nonfull(b);
   return handle_of(b, 0);
@@ -155,11 +318,11 @@ fint4 append_alloc_block(void *object, Entry kind) {
 fint4 take_slot(int32_t b, void *object, Entry kind) {
   Block &blk = *alloc_block(b);
   for (int s = first_free_slot(blk); s >= 0; s = first_free_slot(blk)) {
-    mark_used(blk, s);
-    if (blk.slots[s] != nullptr) continue;
-    blk.slots[s] = object;
-    blk.kind[s] = static_cast<uint8_t>(kind);
-    if (object == nullptr) mark_free(blk, s);  // a null entry leaves the slot free
+    if (load(&blk.slots[s]) != nullptr) {
+      mark_used(blk, s);
+      continue;
+    }
+    fill_slot(blk, s, object, kind);  // a null entry leaves the slot free
     if (b > 0 && block_full(blk)) clear_nonfull(b);
     return handle_of(b, s);
   }
@@ -167,8 +330,9 @@ fint4 take_slot(int32_t b, void *object, Entry kind) {
   return 0;
 }
 
-// The block an allocatable handle lies in, with its slot; null if it names no slot.
-Block *find_alloc(fint4 handle, int *slot) {
+// The block an allocatable handle lies in, with its slot; null if it names no
+// slot.  Under the lock.
+inline Block *find_alloc(fint4 handle, int *slot) {
   if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
   const int32_t b = handle >> 8;
   if (b >= g_alloc_blocks) return nullptr;
@@ -176,50 +340,56 @@ Block *find_alloc(fint4 handle, int *slot) {
   return alloc_block(b);
 }
 
-void release_chain(void **first) {
-  void **next = static_cast<void **>(first[kLink]);
-  first[kLink] = nullptr;
-  while (next != nullptr) {
-    void **after = static_cast<void **>(next[kLink]);
-    free(next);
-    next = after;
-  }
+// Empties a slot under the lock; the exported slot goes first, so a reader
+// never finds our address there without its kind.
+inline __attribute__((always_inline)) void empty_slot(Block &blk, int32_t b, int s) {
+  __atomic_store_n(&blk.slots[s], static_cast<void *>(nullptr), __ATOMIC_RELAXED);
+  __atomic_store_n(&blk.entries[s], uintptr_t(0), __ATOMIC_RELAXED);
+  mark_free(blk, s);
+  if (b > 0) set_nonfull(b);
 }
 
-void forget_indexes() {
+// Drops every block but the first of both tables, and their indexes.
+void forget_blocks() {
+  for (int32_t b = 1; b < g_alloc_blocks; ++b) free(g_alloc_more[b - 1].slots);
+  for (int32_t g = 0; g < g_groups_cap; ++g) free(g_groups[g]);
+  for (int32_t b = 1; b < g_static_blocks; ++b) free(g_static_index.at(b));
   free(g_alloc_more);
-  free(g_alloc_ptrs);
-  g_alloc_ptrs = nullptr;
-  g_alloc_ptrs_cap = 0;
+  free(g_groups);
+  g_alloc_more = nullptr;
+  g_groups = nullptr;
+  g_alloc_cap = g_groups_cap = 0;
+  g_alloc_words.reset();
+  g_alloc_slots.reset();
+  g_static_index.reset();
   free(g_free_l0);
   free(g_free_l1);
-  free(g_static_more);
-  g_alloc_more = nullptr;
   g_free_l0 = g_free_l1 = nullptr;
-  g_static_more = nullptr;
-  g_alloc_cap = g_free_words = g_static_cap = 0;
+  g_free_words = 0;
   g_alloc_blocks = g_static_blocks = 1;
+  publish(&AllocatableHandles[kLink], static_cast<void *>(nullptr));
+  publish(&StaticHandles[kLink], static_cast<void *>(nullptr));
 }
 
 // Sets both first blocks up for a fresh run of the tables.
 void init_handle_table() {
+  Locked hold(g_lock);
   // Blocks of an earlier run that was never torn down are unreachable now;
   // we know them, so they are released rather than lost.
-  for (int32_t b = 1; b < g_alloc_blocks; ++b) free(g_alloc_more[b - 1].slots);
-  for (int32_t b = 1; b < g_static_blocks; ++b) free(g_static_more[b - 1]);
-  forget_indexes();
-  memset(AllocatableHandles, 0, sizeof AllocatableHandles);
-  for (int s = 0; s < kSlots; ++s) StaticHandles[s] = s < kStaticFirst ? kReserved : nullptr;
+  forget_blocks();
+  for (int s = 0; s < kSlots; ++s) {
+    publish(&AllocatableHandles[s], static_cast<void *>(nullptr));
+    publish(&StaticHandles[s], s < kStaticFirst ? kReserved : nullptr);
+  }
+  for (uintptr_t &e : g_entries0) publish(&e, uintptr_t(0));
   memset(&g_alloc0.used, 0, sizeof g_alloc0.used);
   g_alloc0.used[3] = kLinkBit;
-  memset(g_alloc0.kind, 0, sizeof g_alloc0.kind);
 }
 
 // Releases every block but the first of both tables; entries are not touched.
 void destroy_handle_table() {
-  release_chain(AllocatableHandles);
-  release_chain(StaticHandles);
-  forget_indexes();
+  Locked hold(g_lock);
+  forget_blocks();
 }
 
 }  // namespace
@@ -231,6 +401,9 @@ namespace kavmor {
 namespace pxf {
 
 fint4 issue_handle(void *object, Entry kind) {
+  // An address that cannot carry its kind is refused rather than mistaken.
+  if (kind != Entry::kForeign && (reinterpret_cast<uintptr_t>(object) & kKindBits) != 0) return 0;
+  Locked hold(g_lock);
   if (!block_full(g_alloc0)) {
     const fint4 h = take_slot(0, object, kind);
     if (h != 0) return h;
@@ -243,31 +416,51 @@ fint4 issue_handle(void *object, Entry kind) {
 }
 
 void *entry_of(fint4 handle, Entry kind) {
-  int s = 0;
-  Block *blk = find_alloc(handle, &s);
-  if (blk == nullptr || blk->kind[s] != static_cast<uint8_t>(kind)) return nullptr;
-  return blk->slots[s];
+  if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
+  const int32_t b = handle >> 8;
+  const int s = (handle & 0xFF) - 1;
+  const uintptr_t *words = alloc_words(b);
+  if (words == nullptr) return nullptr;
+  const uintptr_t e = load(&words[s]);
+  if (kind != Entry::kForeign)
+    return (e & kKindBits) == static_cast<uintptr_t>(kind) ? reinterpret_cast<void *>(e & ~kKindBits)
+                                                           : nullptr;
+  // A foreign entry is a bare address in the exported slot, with no word of ours.
+  if (e != 0) return nullptr;
+  void **slots = b == 0 ? AllocatableHandles : g_alloc_slots.at(b);
+  void *p = load(&slots[s]);
+  return p != nullptr && load(&words[s]) == 0 ? p : nullptr;
 }
 
 fint4 release_handle(fint4 handle) {
   int s = 0;
+  Locked hold(g_lock);
   Block *blk = find_alloc(handle, &s);
   if (blk == nullptr) return -1;
-  blk->slots[s] = nullptr;
-  blk->kind[s] = static_cast<uint8_t>(Entry::kForeign);
-  mark_free(*blk, s);
-  const int32_t b = handle >> 8;
-  if (b > 0) set_nonfull(b);
+  empty_slot(*blk, handle >> 8, s);
   return 0;
 }
 
+void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object), bool *taken) {
+  int s = 0;
+  *taken = false;
+  Locked hold(g_lock);
+  void *object = entry_of(handle, kind);
+  if (object == nullptr || (release != nullptr && !release(object))) return object;
+  Block *blk = find_alloc(handle, &s);
+  empty_slot(*blk, handle >> 8, s);
+  *taken = true;
+  return object;
+}
+
 fint4 static_handle(void *procedure) {
+  Locked hold(g_lock);
   int32_t b = 0;
   for (void **blk = StaticHandles;; ++b) {
     for (int s = b == 0 ? kStaticFirst : 0; s < kUsable; ++s) {
       if (blk[s] == procedure) return handle_of(b, s);
       if (blk[s] == nullptr) {
-        blk[s] = procedure;
+        publish(&blk[s], procedure);
         return handle_of(b, s);
       }
     }
@@ -276,21 +469,24 @@ fint4 static_handle(void *procedure) {
     blk = next;
   }
   const int32_t nb = b + 1;
-  if (nb >= kMaxBlocks || !grow(&g_static_more, &g_static_cap, nb)) return 0;
+  if (nb >= kMaxBlocks) return 0;
   void **slots = static_cast<void **>(calloc(kSlots, sizeof(void *)));
   if (slots == nullptr) return 0;
   slots[0] = procedure;
-  g_static_more[nb - 1] = slots;
-  static_block(b)[kLink] = slots;
+  if (!g_static_index.put(nb, slots)) {
+    free(slots);
+    return 0;
+  }
+  publish(&static_block(b)[kLink], static_cast<void *>(slots));
   g_static_blocks = nb + 1;
   return handle_of(nb, 0);
 }
 
 void *static_address(fint4 handle) {
   if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
-  const int32_t b = handle >> 8;
-  if (b >= g_static_blocks) return nullptr;
-  void *p = static_block(b)[(handle & 0xFF) - 1];
+  void **blk = static_block(handle >> 8);
+  if (blk == nullptr) return nullptr;
+  void *p = load(&blk[(handle & 0xFF) - 1]);
   return p == kReserved ? nullptr : p;
 }
 
@@ -313,8 +509,8 @@ KAVMOR_EXPORT void *get_address_from_handle(fint4 handle, void **first_block) {
   void **blk = nullptr;
   if (first_block == AllocatableHandles) {
     const int32_t b = handle >> 8;
-    if (b >= g_alloc_blocks) return nullptr;
-    blk = alloc_slots(b);
+    blk = b == 0 ? AllocatableHandles : g_alloc_slots.at(b);
+    if (blk == nullptr) return nullptr;
   } else {
     // A table we do not index: walk its chain.
     blk = first_block;
@@ -322,7 +518,7 @@ KAVMOR_EXPORT void *get_address_from_handle(fint4 handle, void **first_block) {
       blk = static_cast<void **>(blk[kLink]);
     if (blk == nullptr) return nullptr;
   }
-  void *p = blk[(handle & 0xFF) - 1];
+  void *p = load(&blk[(handle & 0xFF) - 1]);
   return p == kReserved ? nullptr : p;
 }
 

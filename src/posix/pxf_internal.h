@@ -1,5 +1,9 @@
 // What the PXF families share: error codes, the handle table's typed entries,
 // the eleven record layouts, the record resolver and the first-word matcher.
+//
+// The handle table may be used from any number of threads at once: issuing and
+// freeing are serialised inside it, resolving takes no lock.  A record or stream
+// itself belongs to whoever holds its handle.
 #pragma once
 
 #include <signal.h>
@@ -34,6 +38,13 @@ KAVMOR_HIDDEN fint4 issue_handle(void *object, Entry kind);
 KAVMOR_HIDDEN void *entry_of(fint4 handle, Entry kind);
 // Empties an allocatable handle's slot (the object is not touched): 0, or -1 if it names no slot.
 KAVMOR_HIDDEN fint4 release_handle(fint4 handle);
+// Takes an entry of that kind out of the table, in one step with its lookup:
+// returns the object the handle names (null if none of that kind) and, when
+// release(object) agrees (always when release is null), empties the slot and
+// sets *taken.  Of several threads taking one handle at once exactly one has
+// *taken set, and only that one may release the object.
+KAVMOR_HIDDEN void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object),
+                               bool *taken);
 // The static handle of a procedure address, existing or new; 0 if the table cannot grow.
 KAVMOR_HIDDEN fint4 static_handle(void *procedure);
 // The procedure a static handle names, or null (reserved, free or missing); async-signal-safe.

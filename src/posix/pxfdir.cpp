@@ -72,12 +72,15 @@ KAVMOR_EXPORT void pxfrewinddir_(const fint4 *jdir, fint4 *ierror) {
 // held a stream, so a record's handle passed here by mistake stays valid.
 KAVMOR_EXPORT void pxfclosedir_(fint4 *jdir, fint4 *ierror) {
   *ierror = 0;
-  DIR *d = stream_of(*jdir);
-  if (d == nullptr) {
+  // The slot is emptied before the stream is closed, so a stream closed from
+  // two threads at once is closed once; the other finds no stream.
+  bool taken = false;
+  DIR *d = static_cast<DIR *>(pxf::take_entry(*jdir, pxf::Entry::kDirStream, nullptr, &taken));
+  if (!taken) {
+    errno = EINVAL;
     *ierror = pxf::ENOHANDLE;
-  } else {
-    if (closedir(d) == -1) *ierror = errno;
-    pxf::release_handle(*jdir);
+  } else if (closedir(d) == -1) {
+    *ierror = errno;
   }
   *jdir = 0;
 }

@@ -1,6 +1,7 @@
 // PXF signal sets, the process signal mask, pending and suspended signals,
 // and signal actions with Fortran procedures as handlers.
 #include <errno.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdint.h>
 #include <string.h>
@@ -50,6 +51,31 @@ extern "C" KAVMOR_HIDDEN void posixlib_fortran_wrapper(fint4 *sig, siginfo_t *in
 }
 
 namespace {
+
+// Installing an action and recording its Fortran procedure happen as one step
+// for every thread, so the table always names the procedure of the action in
+// force.  Signals stay blocked meanwhile: a handler that itself calls
+// pxfsigaction_ cannot find the lock held by the code it interrupted.
+pthread_mutex_t g_action_lock = PTHREAD_MUTEX_INITIALIZER;
+
+class ActionLock {
+ public:
+  ActionLock() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &saved_);
+    pthread_mutex_lock(&g_action_lock);
+  }
+  ~ActionLock() {
+    pthread_mutex_unlock(&g_action_lock);
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  ActionLock(const ActionLock &) = delete;
+  ActionLock &operator=(const ActionLock &) = delete;
+
+ private:
+  sigset_t saved_;
+};
 
 // Resolves a set handle for the set routines: 0 or the IERROR to report.
 fint4 set_of(fint4 handle, sigset_t **set) {
@@ -188,6 +214,7 @@ KAVMOR_EXPORT void pxfsigaction_(const fint4 *isig, const fint4 *jsigact, const 
 
   struct sigaction old;
   memset(&old, 0, sizeof old);
+  ActionLock hold;
   if (sigaction(s, *jsigact != 0 ? &act : nullptr, old_rec != nullptr ? &old : nullptr) != 0) {
     *ierror = errno;
     return;

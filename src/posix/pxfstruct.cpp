@@ -245,24 +245,25 @@ KAVMOR_EXPORT void pxfstructcopy_(const char *structname, const fint4 *jhandle1,
   }
 }
 
-// Releases a record with the strings it owns, frees its handle and zeroes the variable.
+// Releases a record with the strings it owns, frees its handle and zeroes the
+// variable.  The record leaves the table in one step with its lookup, before it
+// is released: a thread freeing the same handle at once finds nothing, so the
+// record is released once and never read after.
 KAVMOR_EXPORT void pxfstructfree_(fint4 *jhandle, fint4 *ierror) {
-  void *rec = nullptr;
-  const fint4 e = resolve_record(*jhandle, 0, &rec);
-  if (e != 0) {
-    *ierror = e;
-    return;
-  }
-  const int32_t type = *static_cast<int32_t *>(rec);
-  if (!known_type(type)) {
+  constexpr auto releasable = [](const void *p) { return known_type(type_of(p)); };
+  bool taken = false;
+  void *rec = take_entry(*jhandle, Entry::kRecord, releasable, &taken);
+  if (rec == nullptr) rec = take_entry(*jhandle, Entry::kForeign, releasable, &taken);
+  if (!taken) {
+    // A record of an unknown type stays, and stays valid.
     errno = EINVAL;
-    *ierror = ENONAME;
+    *ierror = rec == nullptr ? ENOHANDLE : ENONAME;
     return;
   }
+  const int32_t type = type_of(rec);
   if (type == kGroup) clear_group(static_cast<GroupRecord *>(rec));
   if (type == kPasswd) clear_passwd(static_cast<PasswdRecord *>(rec));
   free(rec);
-  release_handle(*jhandle);
   *jhandle = 0;
   *ierror = 0;
 }

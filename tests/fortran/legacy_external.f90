@@ -19,7 +19,7 @@ program legacy_external
   call check(getpid() == id .and. ierror == 0, 'getpid')
 
   now = time()                            ! an INTEGER(4) caller takes the low 32 bits
-  call check(abs(int(now, 8) - time8()) <= 1, 'time')
+  call check(abs(int(now, 8) - epoch_seconds()) <= 1, 'time')   ! the C library's clock
 
   hms = -1
   call itime(hms)

@@ -31,10 +31,7 @@ program process
   call check(setenvqq('KAVMOR_FT_A= '), 'setenvqq removes')
   call check(getenvqq('KAVMOR_FT_A', value) == 0 .and. value == ' ', 'removed variable')
 
-  block
-    intrinsic :: getlog
-    call getlog(login)      ! the compiler's own, for comparison
-  end block
+  login = database_login()                 ! the C library's, for comparison
   call check(login /= ' ' .and. getlog() == login, 'getlog as a CHARACTER function')
   call check(hostnm(host) == 0 .and. host /= ' ', 'hostnm')
   call check(hostnm(name(1:1)) == -1 .and. name(1:1) == host(1:1) .or. len_trim(host) == 1, &

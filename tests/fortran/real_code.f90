@@ -155,7 +155,7 @@ contains
     call pxfgetgid(id, ierror)
     call check(getgid() == id, 'getgid')
 
-    before = time8()                         ! GNU Fortran's own, for comparison
+    before = epoch_seconds()                 ! the C library's clock, for comparison
     now = time()
     call check(now >= before .and. now - before <= 1 .and. now > 1700000000_8, 'time in 64 bits')
     call itime(hms)

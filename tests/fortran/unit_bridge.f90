@@ -1,4 +1,7 @@
-! The run-time unit operations on units this program opened itself.
+! The run-time unit operations on units this program opened itself.  Where
+! the compiler's run-time has no byte position to move a formatted unit to
+! (Flang), the seek is refused and leaves the unit where it was; the byte
+! checks then run on an unformatted stream.
 program unit_bridge
   use kvtest_check
   use, intrinsic :: iso_c_binding
@@ -42,6 +45,19 @@ program unit_bridge
   open (newunit=i, file='unit_bridge.txt', status='replace', action='readwrite')
   u = i
   write (i, '(a)') 'hello'
+  if (.not. formatted_byte_position) then
+    ! The seek is refused, the unit stays put; the same bytes on a stream.
+    call check(curpos(u) == 6, 'sequential position')
+    call check(seek(u, 0_c_int64_t, 0_c_int64_t) < 0, 'sequential seek refused')
+    call check(curpos(u) == 6, 'refused seek keeps the position')
+    call check(writechar(u, int(iachar('!'), c_int64_t)) >= 0 .and. curpos(u) == 7, &
+               'writing goes on where it was')
+    close (i, status='delete')
+    open (newunit=i, file='unit_bridge.txt', status='replace', action='readwrite', access='stream', &
+          form='unformatted')
+    u = i
+    write (i) 'hello' // achar(10)
+  end if
   n = 255
   fd = gethandle(u, name, n)
   call check(fd > 2, 'descriptor of an opened unit')

@@ -1,6 +1,10 @@
 ! Character I/O on units that cannot take it: a failure is reported as one,
 ! never as end of file or success, and leaves the unit as it was.  And the
-! routines start exactly where formatted READ left off.
+! routines start exactly where formatted READ left off.  Where the
+! compiler's run-time has no byte position to move a formatted sequential
+! unit to and ends a formatted file after the last data written to it
+! (Flang), fseek fails and fputc inside the file is refused, both leaving
+! the unit and the file as they were.
 program unit_errors
   use kvtest_check
   use kavmor_port
@@ -82,15 +86,27 @@ program unit_errors
   call check(ftell(ro) == 7, 'position after READ and fgetc')
   read (ro, '(a)') line
   call check(line == 'ine2', 'READ after fgetc')
-  call check(fseek(ro, 0, 0) == 0, 'rewind by fseek')
-  read (ro, '(a)') line
-  call check(line == 'line1', 'READ after fseek')
+  if (formatted_byte_position) then
+    call check(fseek(ro, 0, 0) == 0, 'rewind by fseek')
+    read (ro, '(a)') line
+    call check(line == 'line1', 'READ after fseek')
+  else
+    call check(fseek(ro, 0, 0) < 0, 'fseek of a formatted unit fails')
+    read (ro, '(a)') line
+    call check(line == 'line3', 'READ after the failed fseek goes on')
+    rewind (ro)
+    read (ro, '(a)') line
+  end if
   call pxffgetc(ro, c, ierr)
   call check(ierr == 0 .and. c == 'l', 'pxffgetc after READ')
   close (ro)
   open (ro, file='unit_errors.txt', status='old')
   read (ro, '(a)') line
-  call check(fputc(ro, 'L') == 0, 'fputc after READ')
+  if (formatted_byte_position) then
+    call check(fputc(ro, 'L') == 0, 'fputc after READ')
+  else
+    call expect_failure(fputc(ro, 'L'), 'fputc inside a formatted file')
+  end if
   close (ro)
   open (ro, file='unit_errors.txt', status='old')
   do n = 1, 3
@@ -100,7 +116,11 @@ program unit_errors
   rewind (ro)
   read (ro, '(a)') line
   read (ro, '(a)') line
-  call check(line == 'Line2', 'fputc after READ wrote the next byte')
+  if (formatted_byte_position) then
+    call check(line == 'Line2', 'fputc after READ wrote the next byte')
+  else
+    call check(line == 'line2', 'the refused fputc wrote nothing')
+  end if
   close (ro, status='delete')
 
 contains

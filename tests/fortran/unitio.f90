@@ -1,4 +1,8 @@
-! Character I/O and positioning on units this program opened itself.
+! Character I/O and positioning on units this program opened itself.  Where
+! the compiler's run-time has no byte position to move a formatted unit to
+! (Flang), fseek of a formatted unit fails as any failing seek does and
+! leaves the unit where it was; the positioning checks then run on an
+! unformatted stream.
 program unitio
   use kvtest_check
   use kavmor_port
@@ -11,6 +15,16 @@ program unitio
   ! Sequential formatted file.  NEWUNIT numbers are negative: they must
   ! reach the run-time library with their sign.
   open (newunit=u, file='unitio_seq.txt', status='replace', action='readwrite')
+  if (.not. formatted_byte_position) then
+    ! fseek fails, its result in ierrno, and the unit stays where it was.
+    call check(fputc(u, 'a') == 0 .and. ftell(u) == 1, 'sequential fputc')
+    r = fseek(u, 0, 0)
+    call check(r < 0 .and. ierrno() == r, 'sequential fseek fails')
+    call check(ftell(u) == 1 .and. fputc(u, 'b') == 0 .and. ftell(u) == 2, 'unit left where it was')
+    close (u, status='delete')
+    open (newunit=u, file='unitio_seq.txt', status='replace', action='readwrite', access='stream', &
+          form='unformatted')
+  end if
   call check(u < 0, 'newunit is negative')
   do i = 1, len(text)
     five = text(i:i)//'XXXX'

@@ -1,6 +1,8 @@
 // The handle tables: numbering, resolution, freeing, growth and the hooks.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "pxf_tables_test.h"
@@ -120,3 +122,46 @@ TEST_F(Handles, ManyLiveHandlesKeepExactNumbering) {
 }
 
 }  // namespace
+
+// Threads issuing, resolving and freeing their own entries at once: no handle
+// goes to two live entries, each resolves to its own address, and afterwards
+// the table is empty again (numbering restarts at 1).
+TEST_F(Handles, ThreadsIssueResolveAndFreeTheirOwn) {
+  constexpr int kThreads = 8, kLive = 300, kRounds = 30;
+  static int owners[kThreads][kLive];
+  std::vector<std::thread> workers;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < kThreads; ++t)
+    workers.emplace_back([t, &wrong] {
+      fint4 hs[kLive];
+      for (int r = 0; r < kRounds; ++r) {
+        for (int i = 0; i < kLive; ++i) hs[i] = get_handle_from_alloc_address(&owners[t][i]);
+        for (int i = 0; i < kLive; ++i)
+          if (hs[i] <= 0 || get_address_from_handle(hs[i], AllocatableHandles) != &owners[t][i])
+            ++wrong;
+        for (int i = 0; i < kLive; ++i)
+          if (free_alloc_handle(hs[i]) != 0) ++wrong;
+      }
+    });
+  for (auto &w : workers) w.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(0)), 1);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(1)), 2);
+}
+
+// A procedure asked for from many threads at once still has one static handle.
+TEST_F(Handles, ThreadsShareOneStaticHandlePerProcedure) {
+  std::vector<std::thread> workers;
+  fint4 got[8][2] = {};
+  for (int t = 0; t < 8; ++t)
+    workers.emplace_back([t, &got] {
+      got[t][0] = get_handle_from_static_address(reinterpret_cast<void *>(&sub_a));
+      got[t][1] = get_handle_from_static_address(reinterpret_cast<void *>(&sub_b));
+    });
+  for (auto &w : workers) w.join();
+  for (auto &g : got) {
+    EXPECT_EQ(g[0], got[0][0]);
+    EXPECT_EQ(g[1], got[0][1]);
+  }
+  EXPECT_NE(got[0][0], got[0][1]);
+}

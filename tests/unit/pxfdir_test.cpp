@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <atomic>
+#include <thread>
 
 #include "kavmor_test.h"
 #include "posix_files_test.h"
@@ -128,4 +130,32 @@ TEST_F(PxfDir, StreamsAndRecordsAreNotConfused) {
   EXPECT_NE(dirent.str("d_name"), "<error>");
   pxfclosedir_(&jdir, &ierror);
   EXPECT_EQ(ierror, 0);
+}
+
+// A stream closed from two threads at once is closed once.
+TEST_F(PxfDir, RacingClosesOfOneStreamCloseItOnce) {
+  for (int round = 0; round < 300; ++round) {
+    fint4 e = -7;
+    const fint4 h = open_dir(dir.path(), &e);
+    ASSERT_EQ(e, 0);
+    fint4 got[2] = {-7, -7};
+    std::atomic<bool> go{false};
+    std::thread a([h, &got, &go] {
+      fint4 v = h;
+      while (!go.load()) {
+      }
+      pxfclosedir_(&v, &got[0]);
+    });
+    std::thread b([h, &got, &go] {
+      fint4 v = h;
+      while (!go.load()) {
+      }
+      pxfclosedir_(&v, &got[1]);
+    });
+    go = true;
+    a.join();
+    b.join();
+    ASSERT_TRUE((got[0] == 0 && got[1] == 127) || (got[0] == 127 && got[1] == 0))
+        << got[0] << " " << got[1];
+  }
 }

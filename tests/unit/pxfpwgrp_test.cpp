@@ -5,6 +5,7 @@
 #include <pwd.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "pxf_tables_test.h"
@@ -187,3 +188,38 @@ TEST_F(Database, HandleTypeAndLengthErrors) {
 }
 
 }  // namespace
+
+// Lookups from many threads at once, each into records of its own, all give
+// the entry a lone lookup gives.
+TEST_F(Database, ThreadsLookingUpAtOnceGetWholeEntries) {
+  fint4 pw = create("passwd"), gr = create("group"), zero = 0, e = -7;
+  pxfgetpwuid_(&zero, &pw, &e);
+  ASSERT_EQ(e, 0);
+  pxfgetgrgid_(&zero, &gr, &e);
+  ASSERT_EQ(e, 0);
+  const std::string user = str(pw, "pw_name"), dir = str(pw, "pw_dir"), group = str(gr, "gr_name");
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 8; ++t)
+    workers.emplace_back([&, t] {
+      const fint4 p = create("passwd"), g = create("group");
+      for (int i = 0; i < 100; ++i) {
+        fint4 id = 0, err = -7;
+        if (t % 2 == 0) {
+          pxfgetpwuid_(&id, &p, &err);
+        } else {
+          fint4 ilen = 0;
+          FChar n(user);
+          pxfgetpwnam_(n.data(), &ilen, &p, &err, n.len());
+        }
+        ASSERT_EQ(err, 0);
+        pxfgetgrgid_(&id, &g, &err);
+        ASSERT_EQ(err, 0);
+        ASSERT_EQ(str(p, "pw_name"), user);
+        ASSERT_EQ(str(p, "pw_dir"), dir);
+        ASSERT_EQ(str(g, "gr_name"), group);
+      }
+      release(p);
+      release(g);
+    });
+  for (auto &w : workers) w.join();
+}

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kavmor_test.h"
 #include "posix_system_test.h"
@@ -414,5 +416,33 @@ TEST(PxfSignal, ForeignInfoHandlerGetsTheSystemsArguments) {
     kill(getpid(), SIGUSR1);
     EXPECT_EQ(g_foreign_sig, SIGUSR1);
     EXPECT_EQ(g_foreign_code, SI_USER);
+  });
+}
+
+// Threads installing actions for one signal at once: every call reports one of
+// the procedures as the old action, and afterwards the procedure the library
+// reports is the one a delivered signal reaches.
+TEST(PxfSignal, ThreadsInstallingOneSignalKeepTableAndActionInAgreement) {
+  kvtest::expect_in_child([] {
+    const fint4 first = procedure_handle(fortran_handler);
+    const fint4 second = procedure_handle(other_fortran_handler);
+    const fint4 acts[2] = {action_record(first), action_record(second)};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 8; ++t)
+      workers.emplace_back([t, &acts, first, second] {
+        const fint4 old = create("sigaction");
+        for (int i = 0; i < 200; ++i) {
+          ASSERT_EQ(action(SIGUSR1, acts[(t + i) % 2], old), 0);
+          const fint4 was = int_field(old, "sa_handler");
+          ASSERT_TRUE(was == first || was == second || was == 0) << was;
+        }
+      });
+    for (auto &w : workers) w.join();
+    const fint4 old = create("sigaction");
+    ASSERT_EQ(action(SIGUSR1, 0, old), 0);
+    const fint4 now = int_field(old, "sa_handler");
+    g_seen = -1;
+    raise(SIGUSR1);
+    EXPECT_EQ(g_seen, now == first ? SIGUSR1 : 1000 + SIGUSR1);
   });
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "pxf_tables_test.h"
@@ -240,3 +242,30 @@ TEST_F(Records, ProcedureHandles) {
 }
 
 }  // namespace
+
+// Two threads freeing one record at once: the record is released once, one
+// caller succeeds and the other is told the handle names nothing.
+TEST_F(Records, RacingFreesOfOneRecordReleaseItOnce) {
+  for (int round = 0; round < 500; ++round) {
+    const fint4 h = create(round % 2 != 0 ? "group" : "stat");
+    fint4 e[2] = {-7, -7};
+    std::atomic<bool> go{false};
+    std::thread a([h, &e, &go] {
+      fint4 v = h;
+      while (!go.load()) {
+      }
+      pxfstructfree_(&v, &e[0]);
+    });
+    std::thread b([h, &e, &go] {
+      fint4 v = h;
+      while (!go.load()) {
+      }
+      pxfstructfree_(&v, &e[1]);
+    });
+    go = true;
+    a.join();
+    b.join();
+    ASSERT_TRUE((e[0] == 0 && e[1] == 127) || (e[0] == 127 && e[1] == 0)) << e[0] << " " << e[1];
+  }
+  EXPECT_EQ(create("stat"), 1);
+}

@@ -30,7 +30,8 @@ program flavour
   call check(access('flavour.txt ', ' ') == 0, 'access: trailing blanks, blank mode')
 
   call getlog(login)
-  call check(login /= ' ' .and. login /= 'kavmor-not-the-login', 'getlog asks the system')
+  call check(login /= ' ' .and. login /= 'kavmor-not-the-login' .and. login == database_login(), &
+             'getlog asks the system')
   call fdate(text)
   call check(len_trim(text) == 24 .and. text(4:4) == ' ' .and. text(20:20) == ' ', 'fdate')
 
