@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
   const bool wide = in.ConsumeBool();
   // Where to list: the tree, its subdirectory, the working directory (no
-  // "/"), an empty directory part ("/" first) or a missing directory.
+  // "/"), the root directory ("/" first) or a missing directory.
   const int where = in.ConsumeIntegralInRange<int>(0, 4);
   const bool overlong = in.ConsumeIntegralInRange<int>(0, 63) == 0;
   const size_t blanks = in.ConsumeIntegralInRange<size_t>(0, 3);
@@ -96,16 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The pattern less its trailing blanks is what is matched.
   while (!wildcard.empty() && wildcard.back() == ' ') wildcard.pop_back();
 
-  const std::vector<Entry> all = entries_of(dir.empty() ? "/nonexistent-kv" : dir);
+  // An empty directory part ("/" first) is the root directory.
+  const std::vector<Entry> all = entries_of(dir.empty() ? "/" : dir);
   kvfuzz::Chars arg(pattern);
   unsigned char record[279];
 
   // A handle that names no listing of this library is never read as a
-  // stream: the call finds nothing and leaves the handle alone.
+  // stream: the call finds nothing; the end states stay as they are and any
+  // other value ends as an error, so a caller's loop stops.
   fint8 handle = in.ConsumeIntegral<fint8>();
   if (handle != -1) {
     const fint8 stale = handle;
-    KV_RULE(getfileinfoqq_(arg.data(), record, &handle, arg.len()) == 0 && handle == stale,
+    const fint8 after = stale == -2 || stale == -3 ? stale : -3;
+    KV_RULE(getfileinfoqq_(arg.data(), record, &handle, arg.len()) == 0 && handle == after,
             "handle %lld read as a listing", static_cast<long long>(stale));
   }
   handle = -1;
@@ -120,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The entry the rules give next, if any.
     while (!overlong && next < all.size() && !kvfuzz::wildcard_model(wildcard, all[next].name))
       ++next;
-    const bool no_dir = overlong || where == 3 || where == 4;
+    const bool no_dir = overlong || where == 4;
     if (no_dir || next == all.size() || !all[next].stat_ok) {
       const fint8 end = (no_dir || next < all.size()) ? -3 : -2;
       KV_RULE(n == 0 && handle == end, "%s: call %d gave %d, handle %lld, want the end %lld",
