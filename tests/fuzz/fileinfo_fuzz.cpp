@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FuzzedDataProvider in(data, size);
   const bool wide = in.ConsumeBool();
   // Where to list: the tree, its subdirectory, the working directory (no
-  // "/"), an empty directory part ("/" first) or a missing directory.
+  // "/"), the root directory ("/" first) or a missing directory.
   const int where = in.ConsumeIntegralInRange<int>(0, 4);
   const bool overlong = in.ConsumeIntegralInRange<int>(0, 63) == 0;
   const size_t blanks = in.ConsumeIntegralInRange<size_t>(0, 3);
@@ -96,19 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // The pattern less its trailing blanks is what is matched.
   while (!wildcard.empty() && wildcard.back() == ' ') wildcard.pop_back();
 
-  // An empty directory part ("/name") is the root directory.
+  // An empty directory part ("/" first) is the root directory.
   const std::vector<Entry> all = entries_of(dir.empty() ? "/" : dir);
   kvfuzz::Chars arg(pattern);
   unsigned char record[279];
 
   // A handle that names no listing of this library is never read as a
-  // stream: the call finds nothing, an ended listing (-2) stays ended and
-  // any other handle ends as an error (-3), so a caller's loop stops.
+  // stream: the call finds nothing; the end states stay as they are and any
+  // other value ends as an error, so a caller's loop stops.
   fint8 handle = in.ConsumeIntegral<fint8>();
   if (handle != -1) {
     const fint8 stale = handle;
-    KV_RULE(getfileinfoqq_(arg.data(), record, &handle, arg.len()) == 0 &&
-                handle == (stale == -2 ? -2 : -3),
+    const fint8 after = stale == -2 || stale == -3 ? stale : -3;
+    KV_RULE(getfileinfoqq_(arg.data(), record, &handle, arg.len()) == 0 && handle == after,
             "handle %lld read as a listing", static_cast<long long>(stale));
   }
   handle = -1;
