@@ -19,11 +19,12 @@ program numeric_example
   use kavmor_port
   use compare_functions
   implicit none
-  integer(4) :: seed, values(6), i, w
+  integer(4) :: seed, i, w
+  integer(4), volatile :: values(6)    ! sortqq changes it through its address
   integer(8) :: n
   real(4) :: x
   real(8) :: first, again
-  character(len=5) :: names(4)
+  character(len=5), volatile :: names(4)
 
   ! ran's whole state is the seed variable: the same seed, the same sequence.
   seed = 12345
