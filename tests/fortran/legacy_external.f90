@@ -8,6 +8,7 @@ program legacy_external
   integer(4), external :: stat, system, getpid, time, ierrno
   external itime, pxfgetpid
   integer(4) :: info(12), hms(3), r, id, ierror, now
+  integer(8) :: before
 
   r = stat('/nonexistent/kavmor', info)
   call check(r == 2 .and. ierrno() == 2, 'stat and ierrno: portlib_local_errno is the library''s')
@@ -18,8 +19,9 @@ program legacy_external
   call pxfgetpid(id, ierror)
   call check(getpid() == id .and. ierror == 0, 'getpid')
 
+  before = epoch_seconds()                ! the C library's clock, read on both sides
   now = time()                            ! an INTEGER(4) caller takes the low 32 bits
-  call check(abs(int(now, 8) - epoch_seconds()) <= 1, 'time')   ! the C library's clock
+  call check(int(now, 8) >= before .and. int(now, 8) <= epoch_seconds(), 'time')
 
   hms = -1
   call itime(hms)

@@ -155,9 +155,10 @@ contains
     call pxfgetgid(id, ierror)
     call check(getgid() == id, 'getgid')
 
-    before = epoch_seconds()                 ! the C library's clock, for comparison
+    before = epoch_seconds()                 ! the C library's clock, read on both sides
     now = time()
-    call check(now >= before .and. now - before <= 1 .and. now > 1700000000_8, 'time in 64 bits')
+    call check(now >= before .and. now <= epoch_seconds() .and. now > 1700000000_8, &
+               'time in 64 bits')
     call itime(hms)
     call gettim(h, m, s, c)
     call check(hms(1) == h .or. hms(1) == mod(h + 23, 24), 'itime hour')
