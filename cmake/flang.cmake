@@ -40,7 +40,8 @@ endif()
 
 # ---- the layer: shared run-time objects + the Flang bridge
 set(_kv_flang_build ${PROJECT_BINARY_DIR}/flang)
-file(GLOB _kv_flang_bridge CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.f90)
+file(GLOB _kv_flang_bridge CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/*.f90
+     ${PROJECT_SOURCE_DIR}/runtime/flang/*.f90)
 set(_kv_flang_bridge_objects "")
 foreach(src ${_kv_flang_bridge})
   get_filename_component(name ${src} NAME_WE)

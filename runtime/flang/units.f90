@@ -317,36 +317,6 @@ contains
     if (connected) flush (unit, iostat=ios)
   end subroutine flush_connected
 
-  function kv_unit_open(unit, path, pathlen, action, position) &
-      bind(C, name="kv_unit_open") result(r)
-    integer(c_int), value :: unit
-    character(kind=c_char), intent(in) :: path(*)
-    integer(c_int), value :: pathlen
-    integer(c_int), value :: action, position
-    integer(c_int) :: r
-    character(len=:), allocatable :: p
-    integer :: i, ios
-    character(len=9) :: act
-    character(len=6) :: pos
-    allocate (character(len=pathlen) :: p)
-    do i = 1, pathlen
-      p(i:i) = path(i)
-    end do
-    select case (action)
-    case (1)
-      act = 'write'
-    case (2)
-      act = 'readwrite'
-    case default
-      act = 'read'
-    end select
-    pos = 'asis'
-    if (position /= 0) pos = 'append'
-    open (unit=unit, file=p, action=trim(act), position=trim(pos), &
-          access='sequential', form='formatted', iostat=ios)
-    r = int(ios, c_int)
-  end function kv_unit_open
-
   ! Command-line word n into dest (blank-padded); length -1 if none.
   subroutine kv_getarg(n, dest, destlen, length) bind(C, name="kv_getarg")
     integer(c_int), value :: n
