@@ -110,13 +110,16 @@ contains
     character(kind=c_char), intent(out) :: dest(*)
     integer(c_int64_t), value :: destlen
     integer(c_int), intent(out) :: length
-    call fetch(dest, int(max(0_c_int64_t, min(destlen, int(huge(0), c_int64_t)))))
+    ! The number goes to fetch as an argument: gfortran with AddressSanitizer
+    ! at -O0 reads a VALUE dummy wrongly through host association.
+    call fetch(n, dest, int(max(0_c_int64_t, min(destlen, int(huge(0), c_int64_t)))))
   contains
-    subroutine fetch(value, value_len)
+    subroutine fetch(number, value, value_len)
+      integer(c_int), intent(in) :: number
       integer, intent(in) :: value_len
       character(len=value_len), intent(out) :: value(1)
       integer :: l, st
-      call get_command_argument(n, value(1), l, st)
+      call get_command_argument(number, value(1), l, st)
       length = l
       if (st > 0) length = -1
     end subroutine fetch
