@@ -40,20 +40,28 @@ endif()
 
 # ---- the layer: shared run-time objects + the Flang bridge
 set(_kv_flang_build ${PROJECT_BINARY_DIR}/flang)
-file(GLOB _kv_flang_bridge CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/*.f90
-     ${PROJECT_SOURCE_DIR}/runtime/flang/*.f90)
+# The portable primitives (runtime/*.f90) first: the bridge uses their module.
+file(GLOB _kv_flang_portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/*.f90)
+file(GLOB _kv_flang_bridge CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.f90)
 set(_kv_flang_bridge_objects "")
-foreach(src ${_kv_flang_bridge})
+foreach(src ${_kv_flang_portable} ${_kv_flang_bridge})
   get_filename_component(name ${src} NAME_WE)
   set(obj ${_kv_flang_build}/runtime/${name}.f90.o)
+  set(after "")
+  if(src IN_LIST _kv_flang_bridge)
+    set(after ${_kv_flang_portable_objects})
+  endif()
   add_custom_command(
     OUTPUT ${obj}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_kv_flang_build}/runtime
     COMMAND ${KAVMOR_FLANG_COMPILER} ${KAVMOR_FLANG_FFLAGS} -module-dir ${_kv_flang_build}/runtime
             -c ${src} -o ${obj}
-    DEPENDS ${src}
+    DEPENDS ${src} ${after}
     COMMENT "Compiling the Flang bridge ${name}.f90")
   list(APPEND _kv_flang_bridge_objects ${obj})
+  if(src IN_LIST _kv_flang_portable)
+    list(APPEND _kv_flang_portable_objects ${obj})
+  endif()
 endforeach()
 file(GLOB _kv_flang_bridge_cxx CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.cpp)
 add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects> ${_kv_flang_bridge_cxx}

@@ -5,7 +5,25 @@ module kavmor_rt_portable
   use, intrinsic :: iso_c_binding
   implicit none
   private
+  public :: kv_unit_name  ! the Flang bridge's descriptor search reads it too
 contains
+
+  function kv_unit_name(unit, name, cap) bind(C, name="kv_unit_name") result(n)
+    integer(c_int), value :: unit
+    character(kind=c_char), intent(out) :: name(*)
+    integer(c_int64_t), value :: cap
+    integer(c_int64_t) :: n
+    character(len=4096) :: nm
+    integer :: ios, i
+    nm = ' '
+    inquire (unit=unit, name=nm, iostat=ios)
+    if (ios /= 0) nm = ' '
+    n = len_trim(nm)
+    do i = 1, int(min(n, cap))
+      name(i) = nm(i:i)
+    end do
+    if (n < cap) name(n + 1) = c_null_char
+  end function kv_unit_name
 
   function kv_unit_open(unit, path, pathlen, action, position) &
       bind(C, name="kv_unit_open") result(r)

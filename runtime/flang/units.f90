@@ -6,6 +6,7 @@
 module kavmor_rt_flang_units
   use, intrinsic :: iso_c_binding
   use, intrinsic :: iso_fortran_env, only: iostat_end, iostat_eor
+  use kavmor_rt_portable, only: kv_unit_name
   implicit none
   private
   integer, parameter :: name_cap = 4096
@@ -111,23 +112,6 @@ contains
       kv_unit_fd = kv_flang_find_fd(unit, name, n, int(action, c_int))
     end if
   end function kv_unit_fd
-
-  function kv_unit_name(unit, name, cap) bind(C, name="kv_unit_name") result(n)
-    integer(c_int), value :: unit
-    character(kind=c_char), intent(out) :: name(*)
-    integer(c_int64_t), value :: cap
-    integer(c_int64_t) :: n
-    character(len=name_cap) :: nm
-    integer :: ios, i
-    nm = ' '
-    inquire (unit=unit, name=nm, iostat=ios)
-    if (ios /= 0) nm = ' '
-    n = len_trim(nm)
-    do i = 1, int(min(n, cap))
-      name(i) = nm(i:i)
-    end do
-    if (n < cap) name(n + 1) = c_null_char
-  end function kv_unit_name
 
   integer(c_int) function kv_unit_access(unit) bind(C, name="kv_unit_access")
     integer(c_int), value :: unit

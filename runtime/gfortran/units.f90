@@ -6,30 +6,12 @@ module kavmor_rt_units
   use, intrinsic :: iso_c_binding
   implicit none
   private
-  integer, parameter :: name_cap = 4096
 contains
 
   integer(c_int) function kv_unit_fd(unit) bind(C, name="kv_unit_fd")
     integer(c_int), value :: unit
     kv_unit_fd = fnum(unit)
   end function kv_unit_fd
-
-  function kv_unit_name(unit, name, cap) bind(C, name="kv_unit_name") result(n)
-    integer(c_int), value :: unit
-    character(kind=c_char), intent(out) :: name(*)
-    integer(c_int64_t), value :: cap
-    integer(c_int64_t) :: n
-    character(len=name_cap) :: nm
-    integer :: ios, i
-    nm = ' '
-    inquire (unit=unit, name=nm, iostat=ios)
-    if (ios /= 0) nm = ' '
-    n = len_trim(nm)
-    do i = 1, int(min(n, cap))
-      name(i) = nm(i:i)
-    end do
-    if (n < cap) name(n + 1) = c_null_char
-  end function kv_unit_name
 
   ! One INQUIRE: ACTION is UNDEFINED for a unit that is not connected.
   integer(c_int) function kv_unit_access(unit) bind(C, name="kv_unit_access")
