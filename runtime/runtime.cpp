@@ -50,13 +50,99 @@ RT_EXPORT void for_abort(const char *message, int32_t length) {
 }
 
 // ---- command line ----
+// The words do not change while the program runs, so the first call takes
+// them all from the Fortran run-time once and later calls copy from that
+// table.  Before the Fortran main program has handed its command line over
+// (no words at all, not even the command), nothing is kept and each call asks
+// the run-time again; so does a process that could not allocate the table.
+namespace {
+
+struct Word {
+  const char *text;
+  int64_t length;
+};
+
+// One block: this header, count words, then their texts.
+struct CommandLine {
+  int32_t count;
+  Word *word;
+};
+
+CommandLine *g_command_line = nullptr;
+
+const CommandLine *take_command_line() {
+  const int32_t count = kv_nargs();
+  if (count <= 0) return nullptr;
+  // The lengths first, through a one-character destination (the run-time
+  // refuses one of none), then one block for the table and every text.
+  size_t bytes = sizeof(CommandLine) + sizeof(Word) * static_cast<size_t>(count);
+  int64_t *lengths = static_cast<int64_t *>(malloc(sizeof(int64_t) * static_cast<size_t>(count)));
+  if (lengths == nullptr) return nullptr;
+  char first;
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t len = -1;
+    kv_getarg(i, &first, 1, &len);
+    lengths[i] = len > 0 ? len : 0;
+    bytes += static_cast<size_t>(lengths[i]);
+  }
+  CommandLine *cl = static_cast<CommandLine *>(malloc(bytes));
+  if (cl == nullptr) {
+    free(lengths);
+    return nullptr;
+  }
+  cl->count = count;
+  cl->word = reinterpret_cast<Word *>(cl + 1);
+  char *text = reinterpret_cast<char *>(cl->word + count);
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t len = -1;
+    kv_getarg(i, text, lengths[i], &len);
+    cl->word[i] = {text, lengths[i]};
+    text += lengths[i];
+  }
+  free(lengths);
+  // Of threads taking it at once, the first to publish wins.
+  CommandLine *expected = nullptr;
+  if (!__atomic_compare_exchange_n(&g_command_line, &expected, cl, false, __ATOMIC_ACQ_REL,
+                                   __ATOMIC_ACQUIRE)) {
+    free(cl);
+    return expected;
+  }
+  return cl;
+}
+
+inline const CommandLine *command_line() {
+  const CommandLine *cl = __atomic_load_n(&g_command_line, __ATOMIC_ACQUIRE);
+  return cl != nullptr ? cl : take_command_line();
+}
+
+}  // namespace
+
 RT_EXPORT void for_getarg(const int32_t *number, char *dest, int32_t *length, int64_t dest_length) {
+  const int32_t n = number != nullptr ? *number : -1;
+  const CommandLine *cl = command_line();
   int32_t len = -1;
-  kv_getarg(number != nullptr ? *number : -1, dest, dest_length, &len);
+  if (cl == nullptr) {
+    kv_getarg(n, dest, dest_length, &len);
+  } else {
+    // As GET_COMMAND_ARGUMENT: the word blank-padded or cut to the
+    // destination, which is all blanks when there is no such word.
+    const size_t cap = dest_length > 0 ? static_cast<size_t>(dest_length) : 0;
+    size_t copied = 0;
+    if (n >= 0 && n < cl->count) {
+      const Word &w = cl->word[n];
+      copied = static_cast<size_t>(w.length) < cap ? static_cast<size_t>(w.length) : cap;
+      memcpy(dest, w.text, copied);
+      len = static_cast<int32_t>(w.length);
+    }
+    memset(dest + copied, ' ', cap - copied);
+  }
   if (length != nullptr) *length = len;
 }
 
-RT_EXPORT int32_t for_nargs(void) { return kv_nargs(); }
+RT_EXPORT int32_t for_nargs(void) {
+  const CommandLine *cl = command_line();
+  return cl != nullptr ? cl->count : kv_nargs();
+}
 
 // ---- signals ----
 static void put_text(const char *s) {

@@ -1,6 +1,6 @@
 ! An OpenMP program whose threads each create, fill, read back and free their
 ! own "stat" records, read a directory through their own streams and look up
-! a user, all at once.  Every value read back must be the thread's own, and at
+! a user, and read the command line, all at once.  Every value read back must be the thread's own, and at
 ! the end every handle must be free again.  The number of threads is the
 ! first argument (8 if none); built without OpenMP it runs on one thread.
 program pxf_threads
@@ -9,13 +9,15 @@ program pxf_threads
   !$ use omp_lib
   implicit none
   integer, parameter :: nrec = 200, rounds = 20, nfiles = 5
-  integer(4) :: nthreads, ierr, i, h, failures, jpw, rootlen, tid
+  integer(4) :: nthreads, ierr, i, h, failures, jpw, rootlen, tid, nargs
   character(len=16) :: arg
   character(len=24) :: dirname
   character(len=64) :: rootname
 
   nthreads = 8
-  if (command_argument_count() >= 1) then
+  arg = ' '
+  nargs = command_argument_count()
+  if (nargs >= 1) then
     call get_command_argument(1, arg)
     read (arg, *) nthreads
   end if
@@ -78,6 +80,11 @@ contains
 
     bad = 0
     do r = 1, rounds
+      ! The library takes the command line from the run-time on its first call,
+      ! which one of the threads makes while the others make theirs.
+      if (ipxfargc() /= nargs) bad = bad + 1
+      call pxfgetarg(1, name, len, e)
+      if (nargs >= 1 .and. (e /= 0 .or. name(1:max(len, 0)) /= trim(arg))) bad = bad + 1
       do k = 1, nrec
         call pxfstructcreate('stat', hs(k), e)
         if (e /= 0 .or. hs(k) <= 0) bad = bad + 1

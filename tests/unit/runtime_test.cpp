@@ -1,7 +1,13 @@
 // The stand-in platform layer: recorded status, FPU words, the generator.
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <signal.h>
+#include <string.h>
 #include <sys/wait.h>
+
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "kavmor_test.h"
 
@@ -21,6 +27,8 @@ float __FFfrand(void);
 double __FFdrand(void);
 int32_t __zeduraruz_d_gethandle(int64_t, char *, int64_t *);
 int64_t __zeduraruz_d_readchar(int64_t);
+void for_getarg(const int32_t *, char *, int32_t *, int64_t);
+int32_t for_nargs(void);
 }
 
 TEST(Runtime, ErrsnsReturnsThenClears) {
@@ -109,4 +117,52 @@ TEST(Runtime, UnitsOfACProgram) {
   EXPECT_EQ(len, 0);
   EXPECT_EQ(__zeduraruz_d_gethandle(int64_t{1} << 40, nullptr, &len), -1);
   EXPECT_LT(__zeduraruz_d_readchar(77), 0);
+}
+
+// A C program has handed no command line to the Fortran run-time; once one
+// is handed over (in a child), threads reading it at once all see it whole,
+// cut or blank-padded to their destination.
+TEST(Runtime, CommandLineFromManyThreads) {
+  // What a gfortran main program calls first; the layer's run-time has it.
+  using SetArgs = void (*)(int, char **);
+  const auto set_args = reinterpret_cast<SetArgs>(dlsym(RTLD_DEFAULT, "_gfortran_set_args"));
+  if (set_args == nullptr) GTEST_SKIP() << "not the gfortran layer";
+  kvtest::expect_in_child([set_args] {
+    int32_t len = 7;
+    const int32_t zero = 0;
+    char none[4];
+    for_getarg(&zero, none, &len, sizeof none);
+    EXPECT_EQ(len, -1);
+    EXPECT_EQ(std::string(none, 4), "    ");
+
+    static char w0[] = "prog", w1[] = "", w2[] = "two words", w3[] = "x";
+    static char *argv[] = {w0, w1, w2, w3, nullptr};
+    set_args(4, argv);
+    const std::vector<std::string> words = {"prog", "", "two words", "x"};
+    std::vector<std::thread> threads;
+    std::vector<int> bad(8, 0);
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        for (int round = 0; round < 200; ++round) {
+          for (int32_t n = -1; n <= 4; ++n) {
+            const int64_t cap = (round + t) % 12;
+            char dest[12];
+            memset(dest, '#', sizeof dest);
+            int32_t got = -7;
+            for_getarg(&n, dest, &got, cap);
+            const bool exists = n >= 0 && n < 4;
+            std::string want = exists ? words[static_cast<size_t>(n)] : "";
+            want.resize(static_cast<size_t>(cap), ' ');
+            if (got != (exists ? static_cast<int32_t>(words[static_cast<size_t>(n)].size()) : -1) ||
+                std::string(dest, static_cast<size_t>(cap)) != want || dest[cap] != '#' ||
+                for_nargs() != 4) {
+              bad[static_cast<size_t>(t)] = 1;
+            }
+          }
+        }
+      });
+    }
+    for (auto &th : threads) th.join();
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(bad[static_cast<size_t>(t)], 0) << "thread " << t;
+  });
 }
