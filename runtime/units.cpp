@@ -99,9 +99,9 @@ RT_EXPORT int64_t __zeduraruz_d_fseek_i8(int64_t unit, int64_t offset, int64_t o
 static int64_t curpos(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
-  const int saved = errno;
   const int64_t pos = kv_unit_tell(u);
   if (pos >= 0) return pos;
+  const int saved = errno;
   int64_t r = -EBADF;
   const int32_t fd = kv_unit_fd(u);
   if (fd >= 0) r = lseek(fd, 0, SEEK_CUR) < 0 ? -errno : -EINVAL;

@@ -35,9 +35,7 @@ contains
   ! them.
   integer(c_int64_t) function kv_unit_tell(unit) bind(C, name="kv_unit_tell")
     integer(c_int), value :: unit
-    integer(8) :: pos
-    call ftell(unit, pos)
-    kv_unit_tell = pos
+    kv_unit_tell = ftell(unit)
   end function kv_unit_tell
 
   integer(c_int) function kv_unit_getc(unit) bind(C, name="kv_unit_getc")
