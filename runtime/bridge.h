@@ -61,7 +61,8 @@ int32_t kv_unit_open(int32_t unit, const char *path, int32_t pathlen, int32_t ac
                      int32_t position);
 
 // Command-line word n (0 the command) into dest, blank-padded to dest_length;
-// *length is its full length, or -1 when there is no word n.
+// *length is its full length, or -1 when there is no word n.  The layer asks
+// for each word once and keeps them (runtime.cpp).
 void kv_getarg(int32_t n, char *dest, int64_t dest_length, int32_t *length);
 // Number of command-line words, the command included.
 int32_t kv_nargs(void);
