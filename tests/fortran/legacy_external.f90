@@ -19,9 +19,12 @@ program legacy_external
   call pxfgetpid(id, ierror)
   call check(getpid() == id .and. ierror == 0, 'getpid')
 
-  before = epoch_seconds()                ! the C library's clock, read on both sides
+  ! The C library's clock, read on both sides.  time() reads the clock as of
+  ! the last timer tick, so just after a second begins it may still give the
+  ! one before.
+  before = epoch_seconds()
   now = time()                            ! an INTEGER(4) caller takes the low 32 bits
-  call check(int(now, 8) >= before .and. int(now, 8) <= epoch_seconds(), 'time')
+  call check(int(now, 8) >= before - 1 .and. int(now, 8) <= epoch_seconds(), 'time')
 
   hms = -1
   call itime(hms)

@@ -155,9 +155,11 @@ contains
     call pxfgetgid(id, ierror)
     call check(getgid() == id, 'getgid')
 
-    before = epoch_seconds()                 ! the C library's clock, read on both sides
+    ! The C library's clock, read on both sides; time() reads it as of the
+    ! last timer tick, so just after a second begins it may give the one before.
+    before = epoch_seconds()
     now = time()
-    call check(now >= before .and. now <= epoch_seconds() .and. now > 1700000000_8, &
+    call check(now >= before - 1 .and. now <= epoch_seconds() .and. now > 1700000000_8, &
                'time in 64 bits')
     call itime(hms)
     call gettim(h, m, s, c)
