@@ -55,12 +55,14 @@ pthread_t g_main_thread;
 volatile int g_calls;
 
 // Notes the time of each call in milliseconds and whether it ran on the
-// main thread; re-arms once for one second.
+// main thread; re-arms once for one second.  The call is counted after its
+// notes, so a main thread that stops at the count has them all.
 void rearm_once() {
-  const int call = ++g_calls;
+  const int call = g_calls + 1;
   kvsig::note(static_cast<int64_t>((now() - g_start) * 1000),
               pthread_equal(pthread_self(), g_main_thread) ? 1 : 0);
   if (call == 1) kvsig::note(kResult, arm(1, rearm_once));
+  g_calls = call;
 }
 
 // Notes the time of the call and its thread, as above, without re-arming.
@@ -72,6 +74,9 @@ void note_call() {
 
 constexpr int64_t kOtherCall = 1002;
 void other_call() { kvsig::note(kOtherCall, 0); }
+
+volatile int g_ran;
+void mark_ran() { g_ran = 1; }
 
 }  // namespace
 
@@ -146,6 +151,13 @@ TEST(Alarm, ProcedureRunsOnTheAlarmThreadAndMayRearm) {
 
 TEST(Alarm, ForkedChildStartsIdleAndGetsItsOwnThread) {
   const kvsig::Outcome out = kvsig::run([] {
+    // The alarm thread runs a procedure first, so it is well past its start
+    // when the process forks.  Under AddressSanitizer a thread start that
+    // fork() cuts short leaves the sanitizer's locks held in the child, whose
+    // own alarm thread then never starts.
+    const double begun = now();
+    arm(1, mark_ran);
+    while (!g_ran && now() - begun < 10.0) usleep(10000);
     arm(10, nothing);  // pending in this process only
     const kvsig::Outcome child = kvsig::run([] {
       g_start = now();
