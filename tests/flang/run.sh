@@ -10,18 +10,9 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 # A user's build with pkg-config: the Flang modules and libraries.
-cat >"$tmp/demo.f90" <<'PROG'
-program demo
-  use kavmor_port
-  implicit none
-  character(len=80) :: banner
-  if (for_kavmor_version(banner) /= 4) error stop 1
-  print '(a)', trim(banner)
-end program demo
-PROG
 # shellcheck disable=SC2046
-"$flang" "$tmp/demo.f90" -o "$tmp/demo" $(PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig" pkg-config \
-  --cflags --libs kavmor-flang)
+"$flang" "$src/tests/install/banner.f90" -o "$tmp/demo" \
+  $(PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig" pkg-config --cflags --libs kavmor-flang)
 case "$("$tmp/demo")" in "Zelqo Fortran portability library"*) ;; *) echo "demo failed"; exit 1 ;; esac
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
 cmake -S "$src/tests/flang" -B "$tmp/build" -G Ninja -DCMAKE_Fortran_COMPILER="$flang" \

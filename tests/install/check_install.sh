@@ -34,17 +34,9 @@ extra=""
 if nm -D "$lib/libkavmor.so.5" | grep __asan_init >/dev/null; then
   extra="-fsanitize=address,undefined $src/tests/support/sanitizer_options.cpp -lstdc++"
 fi
-# shellcheck disable=SC2086
-cat >"$prefix/demo.f90" <<'PROG'
-program demo
-  use kavmor_port
-  implicit none
-  character(len=80) :: banner
-  if (for_kavmor_version(banner) /= 4) error stop 1
-  print '(a)', trim(banner)
-end program demo
-PROG
-gfortran "$prefix/demo.f90" -o "$prefix/demo" $extra $(pkg-config --cflags --libs kavmor)
+# shellcheck disable=SC2046,SC2086
+gfortran "$src/tests/install/banner.f90" -o "$prefix/demo" $extra \
+  $(pkg-config --cflags --libs kavmor)
 out=$("$prefix/demo")
 echo "$out"
 case "$out" in
