@@ -6,11 +6,6 @@ program intrinsic_names
   use kvtest_check
   use kavmor_port
   implicit none
-  interface
-    subroutine errsns(io_err, sys_err, stat, unit, cond)
-      integer(4), optional :: io_err, sys_err, stat, unit, cond
-    end subroutine errsns
-  end interface
   integer(4) :: r, info(12), recorded
   character(len=25) :: text
   character(len=4096) :: dir

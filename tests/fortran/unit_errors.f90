@@ -10,11 +10,6 @@ program unit_errors
   use kavmor_port
   use kavmor_posix
   implicit none
-  interface
-    subroutine errsns(io_err, sys_err, stat, unit, cond)
-      integer(4), optional :: io_err, sys_err, stat, unit, cond
-    end subroutine errsns
-  end interface
   integer, parameter :: wo = 20, ro = 21, closed = 22, dir = 23, prd = 24, pwr = 25
   integer :: units(4), i, ierr, rfd, wfd, n
   character(len=12), parameter :: no_read(4) = [character(len=12) :: 'write-only', 'closed', &

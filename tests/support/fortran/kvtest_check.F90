@@ -1,13 +1,14 @@
 ! Shared by the Fortran client programs: a named check that ends the
 ! program with ERROR STOP when it fails, the C library's clock and user
-! database as references, and what the compiler's own units can do where
-! the two flavours differ.
+! database as references, the run-time layer's reader of the recorded
+! status, and what the compiler's own units can do where the two flavours
+! differ.
 module kvtest_check
   use, intrinsic :: iso_c_binding, only: c_ptr, c_int, c_long, c_size_t, c_char, c_associated, &
                                          c_f_pointer
   implicit none
   private
-  public :: check, epoch_seconds, database_login, formatted_byte_position
+  public :: check, epoch_seconds, database_login, formatted_byte_position, errsns
 
   ! Whether the compiler's run-time can move a formatted unit to a byte
   ! position.  gfortran's can; Flang's cannot, so with Flang fseek on a
@@ -17,6 +18,13 @@ module kvtest_check
 #else
   logical, parameter :: formatted_byte_position = .true.
 #endif
+
+  ! The recorded status, returned and then cleared (each argument optional).
+  interface
+    subroutine errsns(io_err, sys_err, stat, unit, cond)
+      integer(4), optional :: io_err, sys_err, stat, unit, cond
+    end subroutine errsns
+  end interface
 
   interface
     integer(c_int) function clock_gettime(clock, ts) bind(C, name='clock_gettime')
