@@ -1,8 +1,9 @@
 ! An OpenMP program whose threads each create, fill, read back and free their
-! own "stat" records, read a directory through their own streams and look up
-! a user, and read the command line, all at once.  Every value read back must be the thread's own, and at
-! the end every handle must be free again.  The number of threads is the
-! first argument (8 if none); built without OpenMP it runs on one thread.
+! own "stat" records, read a directory through their own streams, look up a
+! user and read the command line, all at once.  Every value read back must be
+! the thread's own, and at the end every handle must be free again.  The
+! number of threads is the first argument (8 if none); built without OpenMP
+! it runs on one thread.
 program pxf_threads
   use kavmor_posix
   use kvtest_check

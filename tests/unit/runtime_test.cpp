@@ -1,4 +1,5 @@
-// The stand-in platform layer: recorded status, FPU words, the generator.
+// The stand-in platform layer: recorded status, FPU words, the generator,
+// units and the command line.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 #include <signal.h>
