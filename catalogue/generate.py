@@ -21,6 +21,7 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             (flang/fortran/, flang/exports/), and
                             flang/exports/aliases.ld, the linker assignments
                             that give the Flang library its second names
+                            (and the __wrap_ names of flang_runtime_names)
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
                    [--details DIR] [--examples DIR] [--strict]
@@ -52,7 +53,12 @@ Catalogue entries (see the file itself for the full vocabulary):
   generics: generic name -> external symbols of its specifics; the first is
             the routine of that name, the others its kind variants
   separate_names: external symbol -> why a kind variant has no generic
-  intrinsic_names: compiler -> Fortran names it also knows as intrinsics
+  intrinsic_names: compiler release ("gfortran-12", "flang-22") -> the
+            routines' Fortran names that it also knows as intrinsics
+  flang_runtime_names: Flang release -> the external names its own run-time
+            defines; a routine of such a name needs a flang_symbol, and the
+            Flang flavour also exports it as __wrap_<symbol> for the linker's
+            --wrap (the link flags of kavmor-flang)
 """
 
 import json
@@ -141,6 +147,7 @@ class Generator:
         self.generics = data.get("generics", {})
         self.separate_names = data.get("separate_names", {})
         self.intrinsic_names = data.get("intrinsic_names", {})
+        self.flang_runtime_names = data.get("flang_runtime_names", {})
         self.constants_src = constants_src
         self.details = details or {}    # family -> parsed details file
         self.examples = examples or {}  # family -> text of its example program
@@ -168,6 +175,13 @@ class Generator:
                 if a.get("type") == "procedure" and "interface" in a and a["interface"] not in self.interfaces:
                     raise SystemExit(f"{r['symbol']}: unknown interface {a['interface']!r}")
         self.by_symbol = {r["symbol"]: r for r in self.routines}
+        # Routines whose external name a Flang run-time also defines: its
+        # modules must reach them by a second name.
+        self.flang_wrapped = sorted({n for names in self.flang_runtime_names.values() for n in names}
+                                    & set(self.by_symbol))
+        for sym in self.flang_wrapped:
+            if "flang_symbol" not in self.by_symbol[sym]:
+                raise SystemExit(f"{sym}: Flang's run-time defines it too, so it needs a flang_symbol")
         self.generic_of = {}
         for gname, members in self.generics.items():
             rs = []
@@ -651,10 +665,12 @@ class Generator:
                              "routine by its arguments.")
         if r["symbol"] in self.separate_names:
             notes.append(f"No generic name: {self.separate_names[r['symbol']]}.")
-        for comp, names in self.intrinsic_names.items():
-            if r["name"].lower() in names and not c_only:
-                notes.append(f"GNU Fortran has an intrinsic of the name `{r['name']}`: declare the routine "
-                             "`EXTERNAL` or use the module, or the intrinsic is called instead.")
+        compilers = [self.compiler_title(c) for c in self.intrinsic_compilers()
+                     if r["name"].lower() in self.intrinsic_names[c]]
+        if compilers and not c_only:
+            notes.append(f"{self.and_list(compilers)} {'has an intrinsic' if len(compilers) == 1 else 'have intrinsics'} "
+                         f"of the name `{r['name']}`: there, declare the routine `EXTERNAL` or use the module, "
+                         "or the intrinsic is called instead.")
         return {
             # A C caller knows a C-convention routine by its symbol.
             "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
@@ -667,6 +683,22 @@ class Generator:
 
     def intrinsic_list(self):
         return sorted({n for names in self.intrinsic_names.values() for n in names})
+
+    def intrinsic_compilers(self):
+        """The compiler releases of intrinsic_names, GNU Fortran first, each family by release."""
+        def order(key):
+            family, _, rel = key.rpartition("-")
+            return (family != "gfortran", family, int(rel) if rel.isdigit() else 0)
+        return sorted(self.intrinsic_names, key=order)
+
+    @staticmethod
+    def compiler_title(key):
+        family, _, rel = key.rpartition("-")
+        return f"{ {'gfortran': 'GNU Fortran', 'flang': 'LLVM Flang'}.get(family, family)} {rel}"
+
+    @staticmethod
+    def and_list(words):
+        return words[0] if len(words) == 1 else ", ".join(words[:-1]) + " and " + words[-1]
 
     CALLING_NOTES = [
         "CHARACTER arguments: trailing blanks of a name or value are not significant (leading and "
@@ -686,17 +718,23 @@ class Generator:
     ]
 
     def intrinsic_section_md(self):
-        names = self.intrinsic_list()
+        compilers = self.intrinsic_compilers()
+        table = ["| routine | " + " | ".join(self.compiler_title(c) for c in compilers) + " |",
+                 "|---|" + "---|" * len(compilers)]
+        for n in self.intrinsic_list():
+            table.append(f"| `{n}` | " + " | ".join("intrinsic" if n in self.intrinsic_names[c] else ""
+                                                    for c in compilers) + " |")
         return [
-            "## Names that GNU Fortran also has as intrinsics",
+            "## Names that are also intrinsics",
             "",
-            "These routines have the name of a GNU Fortran intrinsic procedure:",
+            "These routines have the name of an intrinsic procedure of the compilers marked (each "
+            "release of LLVM Flang adds intrinsics):",
             "",
-            ", ".join(f"`{n}`" for n in names) + ".",
+            *table,
             "",
             "With `use kavmor_port` (or `use kavmor_posix`) such a name is the library's routine. "
             "Without the module, a program that only declares the name's type (`integer stat, system`) "
-            "gets GNU Fortran's intrinsic, silently: linking the library changes nothing. Declare such "
+            "gets the compiler's intrinsic, silently: linking the library changes nothing. Declare such "
             "a name `EXTERNAL` to call the library:",
             "",
             "```fortran",
@@ -872,6 +910,7 @@ class Generator:
 
     def flang_files(self):
         second = sorted((r["flang_symbol"], r["symbol"]) for r in self.routines if "flang_symbol" in r)
+        second += [(f"__wrap_{sym}", sym) for sym in self.flang_wrapped]
         return {
             "flang/fortran/kavmor_port.f90": self.module(
                 "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (Flang)."),

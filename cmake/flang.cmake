@@ -2,15 +2,74 @@
 # they are linked a second time, to a layer whose unit and argument bridge
 # works on Flang's own units and command line (runtime/flang/):
 #   libkavmor_flang.so.5 + libkavmor_flang_rt.so.5 (file names of their own,
-#   so that neither flavour can load the other's layer),
-#   the modules compiled by Flang, installed in include/flang-<major>/,
-#   kavmor-flang.pc, and the targets kavmor::kavmor_flang(_rt).
-# The Flang parts are compiled by custom commands: the project's Fortran
-# compiler is gfortran.
-find_program(KAVMOR_FLANG_COMPILER NAMES flang-new-19 flang-new flang
-             DOC "LLVM Flang compiler for the Flang flavour")
+#   so that neither flavour can load the other's layer), and their static
+#   archives libkavmor_flang.a + libkavmor_flang_rt.a,
+#   the modules compiled by every Flang release at hand, installed side by
+#   side in <libdir>/fortran/flang-<release>/ (a release reads only the
+#   module files it wrote),
+#   kavmor-flang-<release>.pc for each, kavmor-flang.pc for the newest,
+#   and the targets kavmor::kavmor_flang(_rt).
+# One library serves every release: Flang 19 to 22 share the I/O statement
+# interface that the bridge is compiled against.  The Flang parts are
+# compiled by custom commands: the project's Fortran compiler is gfortran.
+
+# The release of a Flang compiler, or "" when it is none.
+function(kavmor_flang_release compiler out)
+  execute_process(COMMAND ${compiler} --version OUTPUT_VARIABLE text ERROR_QUIET RESULT_VARIABLE rc)
+  if(rc EQUAL 0 AND text MATCHES "flang[^\n]* version ([0-9]+)\\.")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(KAVMOR_FLANG_COMPILERS "" CACHE STRING
+    "LLVM Flang compilers to build the modules with, one folder per release (default: every flang-new-NN on PATH)")
+set(_kv_flang_candidates ${KAVMOR_FLANG_COMPILERS})
+if(NOT _kv_flang_candidates)
+  string(REPLACE ":" ";" _kv_path "$ENV{PATH}")
+  foreach(dir ${_kv_path})
+    file(GLOB found "${dir}/flang-new-[0-9]*")
+    list(APPEND _kv_flang_candidates ${found})
+  endforeach()
+endif()
+# The compiler of the layer: the oldest release unless one is named, so
+# that the bridge asks only for run-time entry points every later release
+# still has.
+set(KAVMOR_FLANG_COMPILER "" CACHE FILEPATH "LLVM Flang compiler of the Flang flavour's layer (default: the oldest release)")
+# One compiler per release, ordered by release; the layer's compiler wins
+# its release.
+set(KAVMOR_FLANG_RELEASES "")
+foreach(compiler ${KAVMOR_FLANG_COMPILER} ${_kv_flang_candidates})
+  if(NOT IS_ABSOLUTE "${compiler}")
+    find_program(_kv_which NAMES ${compiler} NO_CACHE)
+    set(compiler ${_kv_which})
+    unset(_kv_which)
+  endif()
+  if(NOT compiler)
+    continue()
+  endif()
+  kavmor_flang_release(${compiler} rel)
+  if(rel STREQUAL "")
+    if(KAVMOR_FLANG_COMPILERS)
+      message(FATAL_ERROR "KAVMOR_FLANG_COMPILERS: ${compiler} is no LLVM Flang compiler")
+    endif()
+    continue()
+  endif()
+  if(NOT rel IN_LIST KAVMOR_FLANG_RELEASES)
+    list(APPEND KAVMOR_FLANG_RELEASES ${rel})
+    set(_kv_flang_compiler_${rel} ${compiler})
+  endif()
+endforeach()
+list(SORT KAVMOR_FLANG_RELEASES COMPARE NATURAL)
+if(NOT KAVMOR_FLANG_COMPILER AND KAVMOR_FLANG_RELEASES)
+  list(GET KAVMOR_FLANG_RELEASES 0 _kv_oldest)
+  set(KAVMOR_FLANG_COMPILER ${_kv_flang_compiler_${_kv_oldest}} CACHE FILEPATH
+      "LLVM Flang compiler of the Flang flavour's layer (default: the oldest release)" FORCE)
+endif()
+
 set(_kv_flang_default OFF)
-if(KAVMOR_FLANG_COMPILER AND NOT KAVMOR_SANITIZE)
+if(KAVMOR_FLANG_RELEASES AND NOT KAVMOR_SANITIZE)
   set(_kv_flang_default ON)
 endif()
 # The sanitizer build leaves the flavour out: Flang programs do not carry
@@ -19,19 +78,16 @@ option(KAVMOR_FLANG "Build the LLVM Flang flavour" ${_kv_flang_default})
 if(NOT KAVMOR_FLANG)
   return()
 endif()
-if(NOT KAVMOR_FLANG_COMPILER)
-  message(FATAL_ERROR "KAVMOR_FLANG is ON but no flang-new compiler was found")
+if(NOT KAVMOR_FLANG_RELEASES)
+  message(FATAL_ERROR "KAVMOR_FLANG is ON but no LLVM Flang compiler (flang-new-NN) was found; "
+                      "name them with -DKAVMOR_FLANG_COMPILERS=...")
 endif()
-
-execute_process(COMMAND ${KAVMOR_FLANG_COMPILER} --version OUTPUT_VARIABLE _kv_flang_version
-                ERROR_QUIET)
-if(NOT _kv_flang_version MATCHES "version ([0-9]+)\\.")
-  message(FATAL_ERROR "cannot read the release of ${KAVMOR_FLANG_COMPILER}")
-endif()
-set(KAVMOR_FLANG_MAJOR ${CMAKE_MATCH_1})
-# Module files are only read by the release that wrote them.
-set(KAVMOR_FLANG_MODULE_FOLDER flang-${KAVMOR_FLANG_MAJOR})
-message(STATUS "Flang flavour: ${KAVMOR_FLANG_COMPILER} (release ${KAVMOR_FLANG_MAJOR})")
+kavmor_flang_release(${KAVMOR_FLANG_COMPILER} KAVMOR_FLANG_MAJOR)
+list(GET KAVMOR_FLANG_RELEASES -1 KAVMOR_FLANG_NEWEST)
+foreach(rel ${KAVMOR_FLANG_RELEASES})
+  message(STATUS "Flang flavour: modules for release ${rel} (${_kv_flang_compiler_${rel}})")
+endforeach()
+message(STATUS "Flang flavour: layer compiled by ${KAVMOR_FLANG_COMPILER}")
 
 set(KAVMOR_FLANG_FFLAGS -O2 -fPIC)
 if(KAVMOR_WERROR)
@@ -64,10 +120,11 @@ foreach(src ${_kv_flang_portable} ${_kv_flang_bridge})
   endif()
 endforeach()
 file(GLOB _kv_flang_bridge_cxx CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.cpp)
-add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects> ${_kv_flang_bridge_cxx}
-            ${_kv_flang_bridge_objects})
-target_compile_options(kavmor_flang_rt PRIVATE ${KAVMOR_CXX_FLAGS})
-target_include_directories(kavmor_flang_rt PRIVATE ${PROJECT_SOURCE_DIR}/src)
+add_library(kavmor_flang_bridge_cxx OBJECT ${_kv_flang_bridge_cxx})
+target_compile_options(kavmor_flang_bridge_cxx PRIVATE ${KAVMOR_CXX_FLAGS})
+target_include_directories(kavmor_flang_bridge_cxx PRIVATE ${PROJECT_SOURCE_DIR}/src)
+add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects>
+            $<TARGET_OBJECTS:kavmor_flang_bridge_cxx> ${_kv_flang_bridge_objects})
 # The bridge's calls into Flang's run-time stay undefined here: they bind to
 # the run-time that Flang links into the program, whose units they serve.
 # The version node makes a library linked to this layer refuse any other.
@@ -77,11 +134,47 @@ set_target_properties(kavmor_flang_rt PROPERTIES LINKER_LANGUAGE CXX
   LINK_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/layer.map)
 
 # ---- the library: the same objects, the second names of the catalogue
+# Names that a Flang run-time defines as well (flang_runtime_names of the
+# catalogue, where the library has a routine of that name): a program's
+# plain-name calls of them are wrapped (ld --wrap) onto the library's
+# __wrap_ names, since Flang's own object, once linked into the program for
+# GETARG or SLEEP, would otherwise take them.  The list is read here, at
+# configure time, for the package files.
+file(READ ${KAVMOR_CATALOGUE} _kv_catalogue)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KAVMOR_CATALOGUE})
+set(KAVMOR_FLANG_WRAPPED "")
+string(JSON _kv_n ERROR_VARIABLE _kv_err LENGTH "${_kv_catalogue}" flang_runtime_names)
+if(NOT _kv_err)
+  math(EXPR _kv_last "${_kv_n} - 1")
+  foreach(i RANGE ${_kv_last})
+    string(JSON _kv_release MEMBER "${_kv_catalogue}" flang_runtime_names ${i})
+    string(JSON _kv_names GET "${_kv_catalogue}" flang_runtime_names ${_kv_release})
+    string(REGEX MATCHALL "\"[a-z0-9_]+\"" _kv_names "${_kv_names}")
+    foreach(q ${_kv_names})
+      string(FIND "${_kv_catalogue}" "\"symbol\": ${q}" at)
+      string(REPLACE "\"" "" name ${q})
+      if(at GREATER -1 AND NOT name IN_LIST KAVMOR_FLANG_WRAPPED)
+        list(APPEND KAVMOR_FLANG_WRAPPED ${name})
+      endif()
+    endforeach()
+  endforeach()
+endif()
+list(SORT KAVMOR_FLANG_WRAPPED)
+unset(_kv_catalogue)
+list(JOIN KAVMOR_FLANG_WRAPPED ",--wrap=" _kv_wrap)
+set(KAVMOR_FLANG_WRAP_FLAGS "")
+if(_kv_wrap)
+  set(KAVMOR_FLANG_WRAP_FLAGS "-Wl,--wrap=${_kv_wrap}")
+endif()
+
 add_library(kavmor_flang SHARED $<TARGET_OBJECTS:kavmor_objects>)
 add_dependencies(kavmor_flang kavmor_interface)
 target_include_directories(kavmor_flang PUBLIC $<BUILD_INTERFACE:${KAVMOR_GEN}/include>
                                                $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_libraries(kavmor_flang PUBLIC kavmor_flang_rt PRIVATE m Threads::Threads ${CMAKE_DL_LIBS})
+if(KAVMOR_FLANG_WRAPPED)
+  target_link_options(kavmor_flang INTERFACE "LINKER:--wrap=${_kv_wrap}")
+endif()
 set(_kv_aliases ${KAVMOR_GEN}/flang/exports/aliases.ld)
 set_target_properties(kavmor_flang PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
   LINK_DEPENDS ${_kv_aliases}
@@ -90,15 +183,37 @@ if(KAVMOR_RPATH)
   set_target_properties(kavmor_flang PROPERTIES INSTALL_RPATH "$ORIGIN")
 endif()
 
-# ---- the modules, compiled by Flang
-set(_kv_flang_mods ${KAVMOR_GEN}/flang/modules/kavmor_port.mod ${KAVMOR_GEN}/flang/modules/kavmor_posix.mod)
-add_custom_command(
-  OUTPUT ${_kv_flang_mods}
-  COMMAND ${KAVMOR_FLANG_COMPILER} -fsyntax-only -module-dir ${KAVMOR_GEN}/flang/modules
-          ${KAVMOR_GEN}/flang/fortran/kavmor_port.f90 ${KAVMOR_GEN}/flang/fortran/kavmor_posix.f90
-  DEPENDS ${KAVMOR_GEN}/flang/fortran/kavmor_port.f90 ${KAVMOR_GEN}/flang/fortran/kavmor_posix.f90
-  COMMENT "Compiling the Flang modules kavmor_port and kavmor_posix")
-add_custom_target(kavmor_flang_modules ALL DEPENDS ${_kv_flang_mods})
+# ---- static archives: in them the names of a Flang run-time are weak, so
+# that Flang's object and the library's can both be in a static program;
+# the program's calls reach the library by the second and __wrap_ names.
+if(KAVMOR_STATIC)
+  kavmor_static_archive(kavmor_flang libkavmor_flang.a kavmor_objects SCRIPT ${_kv_aliases}
+                        WEAK ${KAVMOR_FLANG_WRAPPED} COMPONENT flang-development)
+  add_dependencies(kavmor_flang_static kavmor_interface)
+  kavmor_static_archive(kavmor_flang_rt libkavmor_flang_rt.a kavmor_rt_objects kavmor_flang_bridge_cxx
+                        OBJECTS ${_kv_flang_bridge_objects} COMPONENT flang-development)
+endif()
+
+# ---- the modules, compiled by each release into a folder of its own
+set(_kv_flang_sources ${KAVMOR_GEN}/flang/fortran/kavmor_port.f90 ${KAVMOR_GEN}/flang/fortran/kavmor_posix.f90)
+set(KAVMOR_FLANG_MODULE_FOLDERS "")
+foreach(rel ${KAVMOR_FLANG_RELEASES})
+  set(dir ${KAVMOR_GEN}/flang/modules/flang-${rel})
+  set(mods ${dir}/kavmor_port.mod ${dir}/kavmor_posix.mod)
+  add_custom_command(
+    OUTPUT ${mods}
+    COMMAND ${_kv_flang_compiler_${rel}} -fsyntax-only -module-dir ${dir} ${_kv_flang_sources}
+    DEPENDS ${_kv_flang_sources}
+    COMMENT "Compiling the modules kavmor_port and kavmor_posix with Flang ${rel}")
+  add_custom_target(kavmor_flang_modules_${rel} ALL DEPENDS ${mods})
+  install(FILES ${mods} DESTINATION ${CMAKE_INSTALL_LIBDIR}/fortran/flang-${rel}
+          COMPONENT flang-development)
+  list(APPEND KAVMOR_FLANG_MODULE_FOLDERS flang-${rel})
+endforeach()
+# The sources too, for a Flang release that was not at hand: compiled with
+# -fsyntax-only -module-dir DIR, they give that release's module files.
+install(FILES ${_kv_flang_sources} DESTINATION ${CMAKE_INSTALL_DATADIR}/kavmor/fortran/flang
+        COMPONENT flang-development)
 
 # ---- installation
 set_target_properties(kavmor_flang PROPERTIES EXPORT_NAME kavmor_flang)
@@ -111,8 +226,14 @@ install(TARGETS kavmor_flang kavmor_flang_rt EXPORT kavmorFlangTargets
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT kavmorFlangTargets NAMESPACE kavmor:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/kavmor
         COMPONENT flang-development)
-install(FILES ${_kv_flang_mods} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${KAVMOR_FLANG_MODULE_FOLDER}
-        COMPONENT flang-development)
+# A pkg-config file per release; kavmor-flang.pc requires the one of the
+# release named by its variable flang_release, the newest by default.
+foreach(rel ${KAVMOR_FLANG_RELEASES})
+  set(KAVMOR_FLANG_PC_RELEASE ${rel})
+  configure_file(cmake/kavmor-flang-release.pc.in ${PROJECT_BINARY_DIR}/kavmor-flang-${rel}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/kavmor-flang-${rel}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT flang-development)
+endforeach()
 configure_file(cmake/kavmor-flang.pc.in ${PROJECT_BINARY_DIR}/kavmor-flang.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/kavmor-flang.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
         COMPONENT flang-development)
