@@ -173,7 +173,8 @@ target_include_directories(kavmor_flang PUBLIC $<BUILD_INTERFACE:${KAVMOR_GEN}/i
                                                $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_libraries(kavmor_flang PUBLIC kavmor_flang_rt PRIVATE m Threads::Threads ${CMAKE_DL_LIBS})
 if(KAVMOR_FLANG_WRAPPED)
-  target_link_options(kavmor_flang INTERFACE "LINKER:--wrap=${_kv_wrap}")
+  # -Wl, spelled out: CMake knows no linker wrapper flag for LLVM Flang.
+  target_link_options(kavmor_flang INTERFACE "${KAVMOR_FLANG_WRAP_FLAGS}")
 endif()
 set(_kv_aliases ${KAVMOR_GEN}/flang/exports/aliases.ld)
 set_target_properties(kavmor_flang PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}

@@ -27,7 +27,8 @@ program p
   print '(i0)', ipxfargc()
 end program p
 PROG
-"$flang" -I"$build/generated/flang/modules" "$tmp/p.f90" -o "$tmp/p" -L"$build" \
+rel=$("$flang" --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p' | head -1)
+"$flang" -I"$build/generated/flang/modules/flang-$rel" "$tmp/p.f90" -o "$tmp/p" -L"$build" \
   -lkavmor_flang -lkavmor_flang_rt
 [ "$(LD_LIBRARY_PATH="$build" "$tmp/p" a b)" = 2 ]
 if LD_LIBRARY_PATH="$build" ldd "$tmp/p" | grep -e libgfortran -e 'libkavmor_rt\.so'; then
