@@ -14,9 +14,10 @@ trap 'rm -rf "$tmp"' EXIT
 rel=$("$flang" --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p' | head -1)
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 export PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig"
-# As at /usr, where pkg-config drops -I/usr/include.
-export PKG_CONFIG_SYSTEM_INCLUDE_PATH="$tmp/prefix/include"
 pc="kavmor-flang-$rel"
+# As at /usr, where pkg-config drops -I/usr/include (it compares the text).
+PKG_CONFIG_SYSTEM_INCLUDE_PATH="$tmp/prefix/include:$(pkg-config --variable=includedir "$pc")"
+export PKG_CONFIG_SYSTEM_INCLUDE_PATH
 
 # A user's build with pkg-config: this release's modules and the libraries.
 # kavmor-flang is the newest release unless told another.

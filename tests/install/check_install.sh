@@ -10,7 +10,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 lib="$prefix/lib"
 [ -f "$lib/libkavmor.so.5.0.0" ] && [ -L "$lib/libkavmor.so.5" ] && [ -L "$lib/libkavmor.so" ]
 [ -f "$lib/libkavmor_rt.so" ] && [ -f "$prefix/include/kavmor.h" ]
-[ -f "$prefix/include/kavmor_port.mod" ] && [ -f "$prefix/include/kavmor_posix.mod" ]
+# The modules where Debian keeps them, beside their sources.
+fmoddir="$lib/fortran/$(basename "$(find "$lib/fortran" -maxdepth 1 -name 'gfortran-mod-*')")"
+[ -f "$fmoddir/kavmor_port.mod" ] && [ -f "$fmoddir/kavmor_posix.mod" ]
+[ -f "$prefix/share/kavmor/fortran/kavmor_port.f90" ] && [ -f "$prefix/share/kavmor/fortran/kavmor_posix.f90" ]
 [ -f "$lib/cmake/kavmor/kavmorConfig.cmake" ]
 [ "$(readelf -d "$lib/libkavmor.so.5.0.0" | sed -n 's/.*SONAME.*\[\(.*\)\]/\1/p')" = libkavmor.so.5 ]
 # One manual page per routine, found the way a user looks one up.
@@ -29,6 +32,15 @@ if command -v groff >/dev/null; then
   [ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
 fi
 export PKG_CONFIG_PATH="$lib/pkgconfig"
+# pkg-config as it behaves for a package at /usr: the -I of the include
+# folder is dropped as a system folder (pkg-config compares the text, so
+# both spellings of the folder are named).  Fortran finds the modules all
+# the same; C finds the header where a C compiler looks at /usr.
+export PKG_CONFIG_SYSTEM_INCLUDE_PATH="$prefix/include:$(pkg-config --variable=includedir kavmor)"
+case " $(pkg-config --cflags kavmor) " in
+  *" -I$(pkg-config --variable=includedir kavmor) "*) echo "pkg-config keeps the system include folder"; exit 1 ;;
+esac
+[ "$(pkg-config --variable=fmoddir kavmor)" -ef "$fmoddir" ]
 extra=""
 # A sanitizer build's libraries need the sanitizer run-time in the program.
 if nm -D "$lib/libkavmor.so.5" | grep __asan_init >/dev/null; then
@@ -46,5 +58,5 @@ esac
 # A C program finds the header and both libraries the same way.
 printf '#include <kavmor.h>\nint main(void){return for_getsystemerror_dummy(-1);}\n' >"$prefix/c.c"
 # shellcheck disable=SC2086
-gcc "$prefix/c.c" -o "$prefix/c" $extra $(pkg-config --cflags --libs kavmor)
+gcc -I"$prefix/include" "$prefix/c.c" -o "$prefix/c" $extra $(pkg-config --cflags --libs kavmor)
 "$prefix/c"
