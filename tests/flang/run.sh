@@ -69,6 +69,9 @@ for prog in "$tmp"/build/fortran_* "$tmp"/build/example_* "$tmp"/build/flang_fla
     echo "$prog loads the gfortran flavour:"; echo "$libs"; exit 1
   fi
 done
+# The OpenMP client program is built with Flang's OpenMP, not for one thread.
+ldd "$tmp/build/fortran_pxf_threads" | grep -q 'libomp\.so' ||
+  { echo "fortran_pxf_threads is built without OpenMP"; exit 1; }
 # The flavour checks link Flang's own access_, getlog_ ... (see only/).
 for prog in flang_flavour flang_legacy_names; do
   nm "$tmp/build/$prog" >"$tmp/$prog.nm"
