@@ -78,3 +78,11 @@ for prog in flang_flavour flang_legacy_names; do
   grep -q ' T access_$' "$tmp/$prog.nm" || { echo "Flang's access_ is not linked into $prog"; exit 1; }
 done
 (cd "$tmp/build" && ctest -j "$jobs" --output-on-failure --timeout 120)
+
+# A release whose modules the install lacks: the CMake package says so.
+rm -r "$tmp/prefix/lib/fortran/flang-$rel"
+if out=$(cmake -S "$src/tests/flang" -B "$tmp/missing" -G Ninja -DCMAKE_Fortran_COMPILER="$flang" \
+               -DCMAKE_PREFIX_PATH="$tmp/prefix" 2>&1); then
+  echo "find_package(kavmor) took a Flang release without modules"; exit 1
+fi
+grep -q "kavmor has no modules for LLVM Flang $rel" <<<"$out" || { echo "$out"; exit 1; }
