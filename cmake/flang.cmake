@@ -32,6 +32,13 @@ if(NOT _kv_flang_candidates)
     file(GLOB found "${dir}/flang-new-[0-9]*")
     list(APPEND _kv_flang_candidates ${found})
   endforeach()
+  # A Flang installed without its release in the name.
+  if(NOT _kv_flang_candidates)
+    find_program(_kv_flang_plain NAMES flang-new flang NO_CACHE)
+    if(_kv_flang_plain)
+      list(APPEND _kv_flang_candidates ${_kv_flang_plain})
+    endif()
+  endif()
 endif()
 # The compiler of the layer: the oldest release unless one is named, so
 # that the bridge asks only for run-time entry points every later release
