@@ -60,3 +60,23 @@ printf '#include <kavmor.h>\nint main(void){return for_getsystemerror_dummy(-1);
 # shellcheck disable=SC2086
 gcc -I"$prefix/include" "$prefix/c.c" -o "$prefix/c" $extra $(pkg-config --cflags --libs kavmor)
 "$prefix/c"
+# A CMake project of gfortran programs: find_package(kavmor) gives the
+# modules' folder and -fdollar-ok with kavmor::kavmor.
+if [ -z "$extra" ]; then
+  mkdir "$prefix/cmake-user"
+  cat >"$prefix/cmake-user/CMakeLists.txt" <<PROJECT
+cmake_minimum_required(VERSION 3.25)
+project(user LANGUAGES Fortran)
+find_package(kavmor 5 REQUIRED)
+add_executable(demo "$src/tests/install/banner.f90")
+target_link_libraries(demo PRIVATE kavmor::kavmor)
+PROJECT
+  cmake -S "$prefix/cmake-user" -B "$prefix/cmake-user/build" -G Ninja -DCMAKE_Fortran_COMPILER=gfortran \
+        -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$prefix/cmake-user/build" -v >"$prefix/cmake-user/build.log"
+  grep -q -e '-fdollar-ok' "$prefix/cmake-user/build.log" || { echo "no -fdollar-ok from the CMake package"; exit 1; }
+  case "$("$prefix/cmake-user/build/demo")" in
+    "Zelqo Fortran portability library"*) ;;
+    *) echo "the CMake project's demo failed" >&2; exit 1 ;;
+  esac
+fi
