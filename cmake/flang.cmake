@@ -63,9 +63,24 @@ foreach(src ${_kv_flang_portable} ${_kv_flang_bridge})
     list(APPEND _kv_flang_portable_objects ${obj})
   endif()
 endforeach()
+# The modules' own procedures (the kinds older code declares, stated
+# procedure forms), compiled by Flang into the layer as the gfortran ones
+# are into the gfortran layer.
+set(_kv_flang_module_objects "")
+foreach(module kavmor_port kavmor_posix)
+  set(obj ${_kv_flang_build}/modules/${module}.f90.o)
+  add_custom_command(
+    OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_kv_flang_build}/modules
+    COMMAND ${KAVMOR_FLANG_COMPILER} ${KAVMOR_FLANG_FFLAGS} -module-dir ${_kv_flang_build}/modules
+            -c ${KAVMOR_GEN}/flang/fortran/${module}.f90 -o ${obj}
+    DEPENDS ${KAVMOR_GEN}/flang/fortran/${module}.f90
+    COMMENT "Compiling the procedures of the Flang module ${module}")
+  list(APPEND _kv_flang_module_objects ${obj})
+endforeach()
 file(GLOB _kv_flang_bridge_cxx CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.cpp)
 add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects> ${_kv_flang_bridge_cxx}
-            ${_kv_flang_bridge_objects})
+            ${_kv_flang_bridge_objects} ${_kv_flang_module_objects})
 target_compile_options(kavmor_flang_rt PRIVATE ${KAVMOR_CXX_FLAGS})
 target_include_directories(kavmor_flang_rt PRIVATE ${PROJECT_SOURCE_DIR}/src)
 # The bridge's calls into Flang's run-time stay undefined here: they bind to
