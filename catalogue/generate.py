@@ -837,10 +837,21 @@ class Generator:
                              "routine by its arguments.")
         if r["symbol"] in self.separate_names:
             notes.append(f"No generic name: {self.separate_names[r['symbol']]}.")
+        for r0, conv, form, _ in self.kind_form_list(self.module_of(r)) if not c_only else []:
+            if r0 is r:
+                what = ", ".join(f"`{n}`" for n in conv)
+                notes.append(f"Older code's kinds: through the module, `{r['name']}` also takes {what} "
+                             f"as `{'`, `'.join(sorted(set(conv.values())))}`, for {form['doc']}.")
+        a = self.stated_arg(r)
+        if a is not None:
+            notes.append(f"The module states the form of `{a['name']}`: a subroutine or an INTEGER(4) "
+                         "function, with the arguments shown; a procedure of another form (an argument "
+                         "too many, one passed by value) is a compile error, not a crash when it runs.")
         for comp, names in self.intrinsic_names.items():
             if r["name"].lower() in names and not c_only:
                 notes.append(f"GNU Fortran has an intrinsic of the name `{r['name']}`: declare the routine "
-                             "`EXTERNAL` or use the module, or the intrinsic is called instead.")
+                             "`EXTERNAL`, use the module, or compile with `gfortran -std=f2008`, or the "
+                             "intrinsic is called instead.")
         return {
             # A C caller knows a C-convention routine by its symbol.
             "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
@@ -896,6 +907,11 @@ class Generator:
             "end program legacy",
             "```",
             "",
+            "`gfortran -std=f2008` (or `-std=f2018`) does the same for every such name at once: GNU "
+            "Fortran then knows only the standard's intrinsics, so a name declared by its type alone "
+            "is an external procedure, the library's routine. That option also refuses GNU Fortran's "
+            "other extensions, the `$` spellings among them.",
+            "",
         ]
 
     @staticmethod
@@ -945,6 +961,17 @@ class Generator:
                 shown = lambda v: f"{v} (0x{v:X})" if isinstance(v, int) and v > 9 else str(v)
                 out += [f"| `{n}` | `{t}` | {shown(v)} |" for n, t, v in g["values"]]
                 out.append("")
+        if self.legacy_spellings:
+            out += ["### `kavmor_port`: the `$` spellings of older code", "",
+                    "The same values under the names older code spells with `$` (GNU Fortran takes them "
+                    "with `-fdollar-ok`, which the flags of `pkg-config --cflags kavmor` and of the CMake "
+                    "package include; Flang takes them as they are). The file information records have "
+                    "their `$` twins too: `type(FILE$INFO)` and `type(FILE$INFOI8)`, below.", "",
+                    "| Name | Same as |", "|---|---|"]
+            for n, v in self.legacy_spellings.items():
+                same = f"`{v}`" if isinstance(v, str) else f"`{v['type']}` `{v['value']}`: {v['doc']}"
+                out.append(f"| `{n}` | {same} |")
+            out.append("")
         return out
 
     def type_md(self, ty):
