@@ -148,6 +148,8 @@ class Generator:
         self.separate_names = data.get("separate_names", {})
         self.intrinsic_names = data.get("intrinsic_names", {})
         self.flang_runtime_names = data.get("flang_runtime_names", {})
+        self.legacy_spellings = data.get("legacy_spellings", {})
+        self.kind_forms = data.get("kind_forms", [])
         self.constants_src = constants_src
         self.details = details or {}    # family -> parsed details file
         self.examples = examples or {}  # family -> text of its example program
@@ -559,6 +561,7 @@ class Generator:
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
+        out += self.legacy_values(module)
         # Under Flang a routine with a second name is declared by it, as a
         # private specific of the generic of its own name (one of its own
         # where the routine has none).
@@ -577,7 +580,28 @@ class Generator:
                 out.append(f"  ! {ty['doc']}")
                 out += self.type_decl(ty)
                 out.append("")
+        forms = self.kind_form_list(module)
+        stated = [r for r in routines if self.stated_arg(r)]
+        for r in stated:
+            generics.setdefault(r["name"], [r["symbol"]])
+        for r, _, _, _ in forms:
+            if r["symbol"] not in self.generic_of and r["name"] not in generics:
+                generics[r["name"]] = [r["symbol"]]
+        if forms:
+            out.append("  ! The forms for the kinds older code declares (see the generics below).")
+            out += self.wrap("  private :: " + ", ".join(w for _, _, _, w in forms), 2)
+            out.append("")
         in_generic = {sym for members in generics.values() for sym in members}
+        in_generic |= {r["symbol"] for r in stated}
+        if stated:
+            out.append("  ! The forms a procedure argument may take, where there are only these.")
+            out.append("  abstract interface")
+            for r in stated:
+                out += self.stated_forms(self.stated_arg(r))
+            out += ["  end interface", ""]
+            out += self.wrap("  private :: " + ", ".join(
+                f"{r['name']}_{k}" for r in stated for k in ("sub", "fun")), 2)
+            out.append("")
         out.append("  interface")
         for fam, info in self.families.items():
             rs = [r for r in routines if r["family"] == fam and r["symbol"] not in in_generic]
@@ -595,10 +619,172 @@ class Generator:
                 continue
             out += ["", f"  interface {gname}"]
             for r in rs:
-                out += self.f_interface(r)
+                if r not in stated:
+                    out += self.f_interface(r)
+            wrappers = [w for r0, _, _, w in forms if r0 in rs]
+            wrappers += [f"{r['name']}_{k}" for r in stated if r["name"] == gname for k in ("sub", "fun")]
+            if wrappers:
+                out += self.wrap("    module procedure " + ", ".join(wrappers), 4)
             out.append(f"  end interface {gname}")
+        if forms or stated:
+            out += ["", "contains"]
+            for r, conv, form, wname in forms:
+                out += [""] + self.kind_wrapper(r, conv, form, wname)
+            for r in stated:
+                for k in ("sub", "fun"):
+                    out += [""] + self.stated_wrapper(r, k)
         out += [f"end module kavmor_{module}", ""]
         return "\n".join(out)
+
+    # ------------------------------------------------------------ older code's spellings and kinds
+
+    def legacy_values(self, module):
+        """The `$` spellings of named values that older code uses, as aliases."""
+        rows = [(n, v) for n, v in self.legacy_spellings.items()
+                if isinstance(v, str) and any(n2 == v for g in self.module_groups(module)
+                                               for n2, _, _ in g["values"])]
+        rows += [(n, v) for n, v in self.legacy_spellings.items()
+                 if isinstance(v, dict) and v.get("module") == module]
+        if not rows:
+            return []
+        out = ["  ! The same values under the `$` spellings of older code (GNU Fortran: -fdollar-ok)."]
+        types = {n2: t for g in self.module_groups(module) for n2, t, _ in g["values"]}
+        for name, v in rows:
+            if isinstance(v, dict):
+                out.append(f"  {v['type']}, parameter :: {name} = {v['value']}")
+            else:
+                out.append(f"  {types[v]}, parameter :: {name} = {v}")
+        return out + [""]
+
+    def stated_arg(self, r):
+        """The procedure argument whose interface the module states, or None."""
+        for a in r.get("args", []):
+            if a.get("type") == "procedure" and self.interfaces.get(a.get("interface"), {}).get("stated"):
+                return a
+        return None
+
+    def stated_forms(self, a):
+        """Abstract interfaces of a stated procedure argument: a subroutine, and an
+        INTEGER(4) function whose result the library ignores."""
+        iface = self.interfaces[a["interface"]]
+        names = [x["name"] for x in iface.get("args", [])]
+        out = []
+        for k in ("sub", "fun"):
+            kind = "subroutine" if k == "sub" else "function"
+            name = f"{a['interface']}_{k}"
+            out.append(f"    {kind} {name}({', '.join(names)})")
+            out.append("      implicit none")
+            if k == "fun":
+                out.append(f"      integer(4) :: {name}")
+            for x in iface.get("args", []):
+                out.append(f"      {self.f_arg_decl(x, False)}")
+            out.append(f"    end {kind} {name}")
+        return out
+
+    def stated_wrapper(self, r, k):
+        """One form of a routine whose procedure argument has a stated interface:
+        the compiler checks the procedure, the routine gets it as before."""
+        a0 = self.stated_arg(r)
+        wname = f"{r['name']}_{k}"
+        target = self.second_name(r) or r["name"]
+        args = r.get("args", [])
+        res = r.get("result")
+        kind = "function" if res is not None else "subroutine"
+        lines = self.wrap(f"  {kind} {wname}({', '.join(a['name'] for a in args)})", 2)
+        lines.append("    implicit none")
+        if res is not None:
+            lines.append(f"    {self.f_result_decl(r, wname, False)}")
+        for a in args:
+            if a is a0:
+                lines.append(f"    procedure({a['interface']}_{k}) :: {a['name']}")
+            else:
+                lines += self.wrap(f"    {self.f_arg_decl(a, False)}", 4)
+        # The routine itself, by its external name and an implicit interface.
+        if res is not None:
+            lines.append(f"    {self.f_type(res['type'], False)}, external :: {target}")
+            lines.append(f"    {wname} = {target}({', '.join(a['name'] for a in args)})")
+        else:
+            lines.append(f"    external :: {target}")
+            lines.append(f"    call {target}({', '.join(a['name'] for a in args)})")
+        lines.append(f"  end {kind} {wname}")
+        return lines
+
+    def kind_form_list(self, module):
+        """(routine, {argument: new type}, wrapper name) of every extra kind form of the module."""
+        out = []
+        for form in self.kind_forms:
+            if "symbols" in form:
+                picked = [(self.by_symbol[s], dict(form["args"])) for s in form["symbols"]]
+            else:
+                # Every INTEGER(4) argument of the families' routines whose name
+                # matches the pattern (the POSIX binding's handles).
+                pat = re.compile(form["arg_pattern"])
+                picked = []
+                for r in self.routines:
+                    if not r["family"].startswith(form["family_prefix"]) or r.get("convention") == "c":
+                        continue
+                    names = [a["name"] for a in r.get("args", [])
+                             if pat.match(a["name"]) and a.get("type") == form["from"]]
+                    if names:
+                        picked.append((r, {n: form["to"] for n in names}))
+            for r, changes in picked:
+                if self.module_of(r) != module or r.get("no_interface"):
+                    continue
+                wname = f"{r['name']}_{form['suffix']}"
+                out.append((r, changes, form, wname))
+        return out
+
+    def kind_wrapper(self, r, conv, form, wname):
+        """A module procedure that takes other kinds and calls the routine with its own."""
+        target = self.second_name(r) or r["name"]
+        args = r.get("args", [])
+        res = r.get("result")
+        kind = "function" if res is not None else "subroutine"
+        lines = self.wrap(f"  {kind} {wname}({', '.join(a['name'] for a in args)})", 2)
+        lines.append("    implicit none")
+        if res is not None:
+            lines.append(f"    {self.f_result_decl(r, wname, False)}")
+        for a in args:
+            b = dict(a, type=conv[a["name"]]) if a["name"] in conv else a
+            lines += self.wrap(f"    {self.f_arg_decl(b, False)}", 4)
+        for n in conv:
+            a = next(x for x in args if x["name"] == n)
+            lines.append(f"    {self.f_type(a['type'], False)} :: {n}_")
+        kinds = lambda t: int(re.search(r"\d+", t).group())
+        def fits(n, wide, narrow):
+            return (f"{n} >= -huge(0_{kinds(narrow)}) - 1 .and. {n} <= huge(0_{kinds(narrow)})")
+        def refuse(n):
+            on = form.get("overflow", "stop")
+            if isinstance(on, dict) and any(a["name"] == "ierror" for a in args):
+                return [f"      ierror = {on['ierror']}  ! {on['why']}", "      return"]
+            return [f"      error stop 'kavmor: {r['name']}: the value of {n} does not fit "
+                    f"{self.f_type(next(x for x in args if x['name'] == n)['type'], False)}'"]
+        for n, t in conv.items():
+            a = next(x for x in args if x["name"] == n)
+            if a.get("intent") in (None, "in", "inout"):
+                if kinds(t) > kinds(a["type"]):
+                    lines.append(f"    if (.not. ({fits(n, t, a['type'])})) then")
+                    lines += refuse(n)
+                    lines.append("    end if")
+                lines.append(f"    {n}_ = int({n}, {kinds(a['type'])})")
+        actual = ", ".join(f"{a['name']}_" if a["name"] in conv else a["name"] for a in args)
+        if res is not None:
+            lines.append(f"    {wname} = {target}({actual})")
+        else:
+            lines.append(f"    call {target}({actual})")
+        for n, t in conv.items():
+            a = next(x for x in args if x["name"] == n)
+            if a.get("intent") in (None, "out", "inout"):
+                if kinds(t) < kinds(a["type"]):
+                    # An INTEGER(4) variable given back a value that needs
+                    # INTEGER(8) would be silently cut: stop instead.
+                    lines.append(f"    if (.not. ({fits(n + '_', a['type'], t)})) then")
+                    lines += [f"      error stop 'kavmor: {r['name']}: the value returned in {n} "
+                              f"does not fit {self.f_type(t, False)}'"]
+                    lines.append("    end if")
+                lines.append(f"    {n} = int({n}_, {kinds(t)})")
+        lines.append(f"  end {kind} {wname}")
+        return lines
 
     # ------------------------------------------------------------ documentation
     # The reference and the manual pages are two renderings of one model:
@@ -670,7 +856,20 @@ class Generator:
         if compilers and not c_only:
             notes.append(f"{self.and_list(compilers)} {'has an intrinsic' if len(compilers) == 1 else 'have intrinsics'} "
                          f"of the name `{r['name']}`: there, declare the routine `EXTERNAL` or use the module, "
-                         "or the intrinsic is called instead.")
+                         "or the intrinsic is called instead"
+                         + (" (with GNU Fortran, `-std=f2008` does it for every such name)." if any(
+                             c.startswith("gfortran") for c in self.intrinsic_compilers()
+                             if r["name"].lower() in self.intrinsic_names[c]) else "."))
+        for r0, conv, form, _ in self.kind_form_list(self.module_of(r)) if not c_only else []:
+            if r0 is r:
+                what = ", ".join(f"`{n}`" for n in conv)
+                notes.append(f"Older code's kinds: through the module, `{r['name']}` also takes {what} "
+                             f"as `{'`, `'.join(sorted(set(conv.values())))}`, for {form['doc']}.")
+        a = self.stated_arg(r)
+        if a is not None:
+            notes.append(f"The module states the form of `{a['name']}`: a subroutine or an INTEGER(4) "
+                         "function, with the arguments shown; a procedure of another form (an argument "
+                         "too many, one passed by value) is a compile error, not a crash when it runs.")
         return {
             # A C caller knows a C-convention routine by its symbol.
             "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
@@ -748,6 +947,11 @@ class Generator:
             "end program legacy",
             "```",
             "",
+            "`gfortran -std=f2008` (or `-std=f2018`) does the same for every such name at once: GNU "
+            "Fortran then knows only the standard's intrinsics, so a name declared by its type alone "
+            "is an external procedure, the library's routine. That option also refuses GNU Fortran's "
+            "other extensions, the `$` spellings among them.",
+            "",
         ]
 
     @staticmethod
@@ -797,6 +1001,17 @@ class Generator:
                 shown = lambda v: f"{v} (0x{v:X})" if isinstance(v, int) and v > 9 else str(v)
                 out += [f"| `{n}` | `{t}` | {shown(v)} |" for n, t, v in g["values"]]
                 out.append("")
+        if self.legacy_spellings:
+            out += ["### `kavmor_port`: the `$` spellings of older code", "",
+                    "The same values under the names older code spells with `$` (GNU Fortran takes them "
+                    "with `-fdollar-ok`, which the flags of `pkg-config --cflags kavmor` and of the CMake "
+                    "package include; Flang takes them as they are). The file information records have "
+                    "their `$` twins too: `type(FILE$INFO)` and `type(FILE$INFOI8)`, below.", "",
+                    "| Name | Same as |", "|---|---|"]
+            for n, v in self.legacy_spellings.items():
+                same = f"`{v}`" if isinstance(v, str) else f"`{v['type']}` `{v['value']}`: {v['doc']}"
+                out.append(f"| `{n}` | {same} |")
+            out.append("")
         return out
 
     def type_md(self, ty):

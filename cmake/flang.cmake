@@ -126,12 +126,28 @@ foreach(src ${_kv_flang_portable} ${_kv_flang_bridge})
     list(APPEND _kv_flang_portable_objects ${obj})
   endif()
 endforeach()
+# The modules' own procedures (the kinds older code declares, stated
+# procedure forms), compiled by Flang into the layer as the gfortran ones
+# are into the gfortran layer.
+set(_kv_flang_module_objects "")
+foreach(module kavmor_port kavmor_posix)
+  set(obj ${_kv_flang_build}/modules/${module}.f90.o)
+  add_custom_command(
+    OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_kv_flang_build}/modules
+    COMMAND ${KAVMOR_FLANG_COMPILER} ${KAVMOR_FLANG_FFLAGS} -module-dir ${_kv_flang_build}/modules
+            -c ${KAVMOR_GEN}/flang/fortran/${module}.f90 -o ${obj}
+    DEPENDS ${KAVMOR_GEN}/flang/fortran/${module}.f90
+    COMMENT "Compiling the procedures of the Flang module ${module}")
+  list(APPEND _kv_flang_module_objects ${obj})
+endforeach()
 file(GLOB _kv_flang_bridge_cxx CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.cpp)
 add_library(kavmor_flang_bridge_cxx OBJECT ${_kv_flang_bridge_cxx})
 target_compile_options(kavmor_flang_bridge_cxx PRIVATE ${KAVMOR_CXX_FLAGS})
 target_include_directories(kavmor_flang_bridge_cxx PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects>
-            $<TARGET_OBJECTS:kavmor_flang_bridge_cxx> ${_kv_flang_bridge_objects})
+            $<TARGET_OBJECTS:kavmor_flang_bridge_cxx> ${_kv_flang_bridge_objects}
+            ${_kv_flang_module_objects})
 # The bridge's calls into Flang's run-time stay undefined here: they bind to
 # the run-time that Flang links into the program, whose units they serve.
 # The version node makes a library linked to this layer refuse any other.
@@ -196,6 +212,7 @@ endif()
 # the program's calls reach the library by the second and __wrap_ names.
 if(KAVMOR_STATIC)
   kavmor_static_archive(kavmor_flang libkavmor_flang.a kavmor_objects SCRIPT ${_kv_aliases}
+                        OBJECTS ${_kv_flang_module_objects}
                         WEAK ${KAVMOR_FLANG_WRAPPED} COMPONENT flang-development)
   add_dependencies(kavmor_flang_static kavmor_interface)
   kavmor_static_archive(kavmor_flang_rt libkavmor_flang_rt.a kavmor_rt_objects kavmor_flang_bridge_cxx

@@ -25,65 +25,84 @@ constexpr fint8 kFailed = -3;
 // Patterns of this many characters or more are refused.
 constexpr fchar_len kPatternLimit = 4351;
 
-// The streams this library opened for listings and has not closed yet.  A
-// handle is read as a stream only when it names one of them, so a stale or
-// made-up handle can never reach readdir.  Listings on several threads look
-// their streams up side by side; only opening and closing one writes.
+// The streams this library opened for listings and has not closed yet, each
+// under the number the caller's handle holds.  A handle is read as a stream
+// only when it names one of them, so a stale or made-up handle can never
+// reach readdir.  The numbers are small (1 up to 2^31 - 1, then from 1 again,
+// skipping any still live), so that a handle kept in an INTEGER(4) variable
+// by the modules' INTEGER(4) form loses nothing, and a closed listing's
+// number is not issued again for a long time.  Listings on several threads
+// look their streams up side by side; only opening and closing one writes.
+struct Listing {
+  fint8 id;
+  DIR *dir;
+};
 struct Registry {
   pthread_rwlock_t lock = PTHREAD_RWLOCK_INITIALIZER;
-  DIR **streams = nullptr;
+  Listing *live = nullptr;
   size_t count = 0;
   size_t capacity = 0;
+  fint8 last_id = 0;
   std::atomic<uint64_t> closings{0};  // streams closed so far
 };
 Registry registry;
+constexpr fint8 kLastId = 0x7fffffff;
 
-// The stream this thread last opened or found live, and the number of
+// The listing this thread last opened or found live, and the number of
 // closings then: while no stream has been closed since, it is still live,
 // and the next call of its listing skips the lock.
 struct LastLive {
-  DIR *dir;
+  Listing listing;
   uint64_t closings;
 };
-thread_local LastLive last_live = {nullptr, 0};
+thread_local LastLive last_live = {{0, nullptr}, 0};
 
-void remember(DIR *dir) {
-  last_live = {dir, registry.closings.load(std::memory_order_relaxed)};  // under the lock
+void remember(const Listing &listing) {
+  last_live = {listing, registry.closings.load(std::memory_order_relaxed)};  // under the lock
 }
 
-bool register_stream(DIR *dir) {
+bool is_live(fint8 id) {
+  for (size_t i = 0; i < registry.count; ++i)
+    if (registry.live[i].id == id) return true;
+  return false;
+}
+
+// Registers dir and returns its number, or 0 when the table cannot grow.
+fint8 register_stream(DIR *dir) {
   pthread_rwlock_wrlock(&registry.lock);
-  bool ok = true;
+  fint8 id = 0;
   if (registry.count == registry.capacity) {
     const size_t capacity = registry.capacity ? registry.capacity * 2 : 8;
-    void *grown = realloc(registry.streams, capacity * sizeof(DIR *));
-    if (grown == nullptr) {
-      ok = false;
-    } else {
-      registry.streams = static_cast<DIR **>(grown);
+    void *grown = realloc(registry.live, capacity * sizeof(Listing));
+    if (grown != nullptr) {
+      registry.live = static_cast<Listing *>(grown);
       registry.capacity = capacity;
     }
   }
-  if (ok) {
-    registry.streams[registry.count++] = dir;
-    remember(dir);
+  if (registry.count < registry.capacity) {
+    do {
+      registry.last_id = registry.last_id == kLastId ? 1 : registry.last_id + 1;
+    } while (is_live(registry.last_id));
+    id = registry.last_id;
+    registry.live[registry.count++] = {id, dir};
+    remember(registry.live[registry.count - 1]);
   }
   pthread_rwlock_unlock(&registry.lock);
-  return ok;
+  return id;
 }
 
 // The live stream a handle names, or null.
 DIR *find_stream(fint8 handle) {
   const LastLive &last = last_live;
-  if (last.dir != nullptr && reinterpret_cast<intptr_t>(last.dir) == handle &&
+  if (last.listing.dir != nullptr && last.listing.id == handle &&
       registry.closings.load(std::memory_order_acquire) == last.closings)
-    return last.dir;
+    return last.listing.dir;
   DIR *found = nullptr;
   pthread_rwlock_rdlock(&registry.lock);
   for (size_t i = registry.count; i > 0; --i) {
-    if (reinterpret_cast<intptr_t>(registry.streams[i - 1]) == handle) {
-      found = registry.streams[i - 1];
-      remember(found);
+    if (registry.live[i - 1].id == handle) {
+      found = registry.live[i - 1].dir;
+      remember(registry.live[i - 1]);
       break;
     }
   }
@@ -94,8 +113,8 @@ DIR *find_stream(fint8 handle) {
 void close_stream(DIR *dir) {
   pthread_rwlock_wrlock(&registry.lock);
   for (size_t i = 0; i < registry.count; ++i) {
-    if (registry.streams[i] == dir) {
-      registry.streams[i] = registry.streams[--registry.count];
+    if (registry.live[i].dir == dir) {
+      registry.live[i] = registry.live[--registry.count];
       registry.closings.fetch_add(1, std::memory_order_release);
       break;
     }
@@ -189,11 +208,12 @@ fint4 list_next(const char *pattern, void *info, fint8 *handle, fchar_len patter
     text[length] = '\0';
     dir = opendir(kavmor::split_at_last_slash(text, ".").directory);
     if (dir == nullptr) return finish(handle, nullptr, kFailed);
-    if (!register_stream(dir)) {
+    const fint8 id = register_stream(dir);
+    if (id == 0) {
       closedir(dir);
       return finish(handle, nullptr, kFailed);
     }
-    *handle = reinterpret_cast<intptr_t>(dir);
+    *handle = id;
   }
 
   unsigned char *record = static_cast<unsigned char *>(info);
