@@ -1,7 +1,6 @@
 ! Example of: pxfsetuid, pxfsetgid
-! Changing to another user needs privilege; a forked child tries, so that
-! the example itself keeps its identity. Only root succeeds; an ordinary
-! user gets EPERM. Setting one's own ids always works.
+! Setting one's own ids always works; changing to another user needs
+! privilege, so a forked child tries it and an ordinary user gets EPERM.
 program pxfsetuid_example
   use kavmor_posix
   implicit none
