@@ -42,6 +42,10 @@ program fortran_pxfsigprocmask_example
   print '(a, i0)', 'after restoring the mask: caught ', caught
   call fortran_pxfsigprocmask(SIG_BLOCK, 0, 0, ierror)
   print '(a, i0)', 'without a set: IERROR ', ierror
+  call pxfstructfree(jpending, ierror)
+  call pxfstructfree(jold, ierror)
+  call pxfstructfree(jset, ierror)
+  call pxfstructfree(jact, ierror)
 end program fortran_pxfsigprocmask_example
 ! Output:
 ! while blocked: pending 1, caught 0

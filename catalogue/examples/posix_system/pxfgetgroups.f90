@@ -17,6 +17,7 @@ program pxfgetgroups_example
     call pxfgetgroups(1, groups, got, ierror)
     if (ierror /= EINVAL) error stop 'a list of 1 should be too small'
   end if
+  deallocate (groups)
 end program pxfgetgroups_example
 ! Output:
 ! both calls agree on the number: T

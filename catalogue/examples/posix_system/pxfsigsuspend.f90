@@ -38,6 +38,10 @@ program pxfsigsuspend_example
   call pxfstructcreate('stat', jstat, ierror)
   call pxfsigsuspend(jstat, ierror)              ! not a "sigset" record
   print '(a, i0)', 'with a stat record: IERROR ', ierror
+  call pxfstructfree(jstat, ierror)
+  call pxfstructfree(jwait, ierror)
+  call pxfstructfree(jblock, ierror)
+  call pxfstructfree(jact, ierror)
 end program pxfsigsuspend_example
 ! Output:
 ! returned with EINTR: T, caught 12
