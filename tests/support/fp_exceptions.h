@@ -20,10 +20,32 @@ inline volatile double sink;
 constexpr unsigned kAllMasks = 0x8001F;
 
 // An integer division the compiler cannot remove or turn into a check.
+// x86-64 traps on a zero divisor; Arm's sdiv gives 0 and raises nothing.
 inline int integer_divide(int num, int den) {
+#if defined(__x86_64__)
   int q, r;
   __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
   return q + r;
+#else
+  int q;
+  __asm__ volatile("sdiv %w0, %w1, %w2" : "=r"(q) : "r"(num), "r"(den));
+  return q;
+#endif
+}
+constexpr bool kIntegerDivideTraps =
+#if defined(__x86_64__)
+    true;
+#else
+    false;
+#endif
+
+// Whether the hardware keeps these exceptions' traps armed: most 64-bit Arm
+// cores have no trap enables, and the control word reads them back masked.
+inline bool traps_armable(unsigned masks) {
+  const unsigned before = _control87(0, 0);
+  const bool armed = (_control87(0, masks) & masks) == 0;
+  _control87(before, masks);
+  return armed;
 }
 
 // One exception: its word, its control-word mask bit, an SSE operation that

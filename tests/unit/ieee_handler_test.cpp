@@ -29,6 +29,10 @@ int64_t address(kavmor_fpe_proc p) { return reinterpret_cast<intptr_t>(p); }
 
 using IeeeHandler = kvfp::FpStateTest;
 
+#define SKIP_WITHOUT_TRAPS(masks)                                        \
+  if (!kvfp::traps_armable(masks))                                       \
+  GTEST_SKIP() << "this processor keeps no trap enables"
+
 }  // namespace
 
 TEST_F(IeeeHandler, WordsAreKnownByTheirFirstPlaceInTheList) {
@@ -52,6 +56,7 @@ TEST_F(IeeeHandler, WordsAreKnownByTheirFirstPlaceInTheList) {
 }
 
 TEST_F(IeeeHandler, ShortAndCapitalWordsNameTheirWord) {
+  SKIP_WITHOUT_TRAPS(0x8);
   // A recorded procedure tells get from clear, and division from the rest.
   const kvsig::Outcome out = kvsig::run([] {
     kvsig::note(kResult, handler("set", "d"));
@@ -78,6 +83,7 @@ TEST_F(IeeeHandler, FailedConversionIsRefused) {
 }
 
 TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
+  SKIP_WITHOUT_TRAPS(0x8001F);
   const kvsig::Outcome out = kvsig::run([] {
     kvsig::note(kResult, handler("set", "division"));
     kvsig::note(kResult, handler("get", "division"));
@@ -109,6 +115,7 @@ TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
 }
 
 TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
+  SKIP_WITHOUT_TRAPS(0x1F);
   for (const kvfp::Exception &e : kvfp::kExceptions) {
     const kvsig::Outcome out = kvsig::run([&e] {
       handler("set", e.word);
@@ -121,6 +128,8 @@ TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
 }
 
 TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
+  if (!kvfp::kIntegerDivideTraps) GTEST_SKIP() << "integer division by zero does not trap here";
+  SKIP_WITHOUT_TRAPS(0x1F);
   const struct {
     const char *what;
     void (*prepare)();
@@ -140,7 +149,8 @@ TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
   }
 }
 
-TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
+TEST_F(IeeeHandler, SentSigfpeUsesTheSavedState) {
+  SKIP_WITHOUT_TRAPS(0x8);
   // Nothing pending: no kind is found.  A raised, unmasked x87 zero divide
   // (left pending by fdiv, sent before the next x87 instruction) is found.
   const kvsig::Outcome plain = kvsig::run([] {
@@ -150,6 +160,7 @@ TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
   EXPECT_TRUE(plain.exited(1)) << plain.status;
   EXPECT_TRUE(plain.notes.empty());
 
+#if defined(__x86_64__)
   const kvsig::Outcome pending = kvsig::run([] {
     handler("set", "division");
     __asm__ volatile("fld1\n\tfldz\n\tfdivrp %%st, %%st(1)" ::: "st", "st(1)");
@@ -157,10 +168,36 @@ TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
   });
   EXPECT_TRUE(pending.exited(9)) << pending.status;
   EXPECT_EQ(pending.notes, std::vector<Note>({{SIGFPE, 131}}));
+#endif
 
   const kvsig::Outcome raised = kvsig::run([] {
     handler("set", "division");
     raise(SIGFPE);  // a code the dispatcher does not know
   });
   EXPECT_TRUE(raised.exited(1)) << raised.status;
+}
+
+// Where the hardware keeps a trap masked (64-bit Arm cores without trap
+// enables), set is refused and changes nothing: no slot, no SIGFPE action,
+// no mask.  A mix of kinds is refused as a whole.
+TEST_F(IeeeHandler, SetOfATrapThatCannotBeArmedIsRefused) {
+  if (kvfp::traps_armable(0x8001F)) GTEST_SKIP() << "every trap can be armed here";
+  const kvsig::Outcome out = kvsig::run([] {
+    const unsigned before = _control87(0, 0);
+    for (const char *kind : {"division", "all", "common", "inexact"}) {
+      kvsig::note(kResult, handler("set", kind));
+      kvsig::note(kResult, handler("get", kind == std::string("all") ? "invalid" : "division"));
+    }
+    kvsig::note(kResult, _control87(0, 0) == before);
+    struct sigaction now;
+    sigaction(SIGFPE, nullptr, &now);
+    kvsig::note(kResult, now.sa_handler == SIG_DFL);
+    // Masking needs no hardware support.
+    kvsig::note(kResult, handler("clear", "all"));
+  });
+  ASSERT_TRUE(out.exited(0));
+  const std::vector<Note> expected = {{kResult, 1}, {kResult, 0}, {kResult, 1}, {kResult, 0},
+                                      {kResult, 1}, {kResult, 0}, {kResult, 1}, {kResult, 0},
+                                      {kResult, 1}, {kResult, 1}, {kResult, 0}};
+  EXPECT_EQ(out.notes, expected);
 }
