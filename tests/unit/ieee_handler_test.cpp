@@ -2,11 +2,13 @@
 // calls the procedure and ends the program.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "fp_exceptions.h"
+#include "fpu_arch.h"
 #include "kavmor_test.h"
 #include "signals_child.h"
 
@@ -200,4 +202,51 @@ TEST_F(IeeeHandler, SetOfATrapThatCannotBeArmedIsRefused) {
                                       {kResult, 1}, {kResult, 0}, {kResult, 1}, {kResult, 0},
                                       {kResult, 1}, {kResult, 1}, {kResult, 0}};
   EXPECT_EQ(out.notes, expected);
+}
+
+// The dispatcher finds the cause of a sent SIGFPE in the signal context's
+// saved floating-point state: a real frame has one, and a made-up one gives
+// the raised exceptions whose traps are enabled.
+namespace {
+bool g_found;
+unsigned g_bits = ~0u;
+void take_context(int, siginfo_t *, void *context) {
+  g_found = kavmor::arch::context_unmasked_raised(context, &g_bits);
+}
+}  // namespace
+
+TEST_F(IeeeHandler, SignalContextCarriesTheFloatingPointState) {
+  const kvsig::Outcome out = kvsig::run([] {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_sigaction = take_context;
+    sa.sa_flags = SA_SIGINFO;
+    sigaction(SIGUSR1, &sa, nullptr);
+    kvfp::sink = kvfp::one / kvfp::zero;  // raised, masked: not a cause
+    raise(SIGUSR1);
+    kvsig::note(kResult, g_found);
+    kvsig::note(kResult, g_bits);
+  });
+  ASSERT_TRUE(out.exited(0));
+  EXPECT_EQ(out.notes, std::vector<Note>({{kResult, 1}, {kResult, 0}}));
+
+  ucontext_t uc;
+  memset(&uc, 0, sizeof uc);
+  unsigned bits = ~0u;
+#if defined(__x86_64__)
+  EXPECT_FALSE(kavmor::arch::context_unmasked_raised(&uc, &bits));  // no fpregs
+  struct _libc_fpstate fp;
+  memset(&fp, 0, sizeof fp);
+  fp.cwd = 0x037F & ~0x04 & ~0x20;  // zero divide and inexact unmasked
+  fp.swd = 0x04 | 0x20 | 0x08;      // and raised, with a masked overflow
+  uc.uc_mcontext.fpregs = &fp;
+#elif defined(__aarch64__)
+  EXPECT_FALSE(kavmor::arch::context_unmasked_raised(&uc, &bits));  // no records
+  // An unknown record first, then FPSIMD: magic, size, FPSR, FPCR.
+  uint32_t records[] = {0x12345678, 16, 0, 0, 0x46508001, 528, 0x02 | 0x10 | 0x04,
+                        (0x02 | 0x10) << 8};
+  memcpy(uc.uc_mcontext.__reserved, records, sizeof records);
+#endif
+  ASSERT_TRUE(kavmor::arch::context_unmasked_raised(&uc, &bits));
+  EXPECT_EQ(bits, 0x8u | 0x1u);  // zero divide and inexact, the portable bits
 }
