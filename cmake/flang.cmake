@@ -10,7 +10,8 @@
 find_program(KAVMOR_FLANG_COMPILER NAMES flang-new-19 flang-new flang
              DOC "LLVM Flang compiler for the Flang flavour")
 set(_kv_flang_default OFF)
-if(KAVMOR_FLANG_COMPILER AND NOT KAVMOR_SANITIZE)
+# A cross build leaves it out too: flang-new-19 compiles for the build machine.
+if(KAVMOR_FLANG_COMPILER AND NOT KAVMOR_SANITIZE AND NOT CMAKE_CROSSCOMPILING)
   set(_kv_flang_default ON)
 endif()
 # The sanitizer build leaves the flavour out: Flang programs do not carry
