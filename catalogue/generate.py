@@ -27,7 +27,7 @@ Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
 
 The reference text of each family lives beside the catalogue, in
 details/<family>.json (intro; per external symbol: description, args,
-result, failure, errors) and examples/<family>.f90 (a complete program).
+result, failure, errors, aarch64: what differs on 64-bit Arm) and examples/<family>.f90 (a complete program).
 Either may be missing, and so may any entry of a details file: the
 reference then falls back to the catalogue's one-line doc.  Text for a
 routine or argument the catalogue does not have is left out and reported;
@@ -651,6 +651,8 @@ class Generator:
                              "routine by its arguments.")
         if r["symbol"] in self.separate_names:
             notes.append(f"No generic name: {self.separate_names[r['symbol']]}.")
+        if d.get("aarch64"):
+            notes.append(f"On 64-bit Arm (aarch64): {d['aarch64']}")
         for comp, names in self.intrinsic_names.items():
             if r["name"].lower() in names and not c_only:
                 notes.append(f"GNU Fortran has an intrinsic of the name `{r['name']}`: declare the routine "
@@ -779,7 +781,8 @@ class Generator:
             "`use kavmor_port` (UNIX-style, QQ and IEEE routines) or `use kavmor_posix` (the POSIX",
             "binding); C and C++ callers include `<kavmor.h>`. Routines marked *C* are for other compiled",
             "code and take their arguments by value. Each routine also has a manual page in section 3",
-            "(`man getfileinfoqq`).",
+            "(`man getfileinfoqq`). A routine that behaves otherwise on 64-bit Arm (aarch64) than on",
+            "x86-64 says so in a note.",
             "",
         ]
         out += self.intrinsic_section_md()
