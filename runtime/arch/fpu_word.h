@@ -1,7 +1,14 @@
 // The portable floating-point control and status word, as _control87 takes
 // and returns it (masks: a set bit keeps the exception from trapping; the
 // status word has the same bits, meaning raised).  Each architecture's
-// fpu_arch.h translates between this word and its own registers.
+// fpu_arch.h translates between this word and its own registers, with the
+// same functions in kavmor::arch:
+//   read_control()  write_control(word)  read_status()  clear_status()
+//   denormals_are_zero()  set_denormals_are_zero(on)
+//   context_unmasked_raised(ucontext, &bits)
+// All are static inline: the library and the run-time layer each keep their
+// own copy, so joining either one's objects into a static archive never
+// leaves a reference to a copy the linker drops from the other.
 #pragma once
 
 namespace kavmor {

@@ -48,31 +48,31 @@ struct Tables {
 };
 constexpr Tables kTables;
 
-inline unsigned to_hw(unsigned word) {
+static inline unsigned to_hw(unsigned word) {
   return kTables.to_hw[word & 0x1f] | ((word & fpword::kDenormal) ? kIDC : 0u);
 }
-inline unsigned from_hw(unsigned hw) {
+static inline unsigned from_hw(unsigned hw) {
   return kTables.from_hw[hw & 0x1f] | ((hw & kIDC) ? fpword::kDenormal : 0u);
 }
 
 // The portable rounding order is nearest, down, up, toward zero; RMode's is
 // nearest, up, down, toward zero: the middle two swap, both ways.
-inline unsigned swap_rounding(unsigned two_bits) {
+static inline unsigned swap_rounding(unsigned two_bits) {
   return ((two_bits & 1u) << 1) | ((two_bits >> 1) & 1u);
 }
 
-inline uint64_t fpcr() {
+static inline uint64_t fpcr() {
   uint64_t v;
   __asm__ __volatile__("mrs %0, fpcr" : "=r"(v));
   return v;
 }
-inline void set_fpcr(uint64_t v) { __asm__ __volatile__("msr fpcr, %0" : : "r"(v)); }
-inline uint64_t fpsr() {
+static inline void set_fpcr(uint64_t v) { __asm__ __volatile__("msr fpcr, %0" : : "r"(v)); }
+static inline uint64_t fpsr() {
   uint64_t v;
   __asm__ __volatile__("mrs %0, fpsr" : "=r"(v));
   return v;
 }
-inline void set_fpsr(uint64_t v) { __asm__ __volatile__("msr fpsr, %0" : : "r"(v)); }
+static inline void set_fpsr(uint64_t v) { __asm__ __volatile__("msr fpsr, %0" : : "r"(v)); }
 
 // A signal frame's records (uc_mcontext.__reserved): a header of magic and
 // size, then the record; FPSIMD's holds FPSR and FPCR first.  The list ends
@@ -88,7 +88,7 @@ struct FpsimdHead {
 }  // namespace detail
 
 // What the hardware holds, in the portable layout.
-inline unsigned read_control() {
+static inline unsigned read_control() {
   const unsigned cr = static_cast<unsigned>(detail::fpcr());
   const unsigned enabled = (cr >> detail::kEnableShift) & detail::kFlags;
   return (detail::from_hw(~enabled & detail::kFlags)) |
@@ -98,7 +98,7 @@ inline unsigned read_control() {
 
 // Takes the masks and the rounding field; precision and infinity control
 // have nothing to go to.
-inline void write_control(unsigned word) {
+static inline void write_control(unsigned word) {
   const uint64_t keep = detail::fpcr() & ~(uint64_t(detail::kFlags) << detail::kEnableShift) &
                         ~uint64_t(detail::kRModeMask);
   const unsigned enable = ~detail::to_hw(word) & detail::kFlags;
@@ -107,22 +107,22 @@ inline void write_control(unsigned word) {
                    (uint64_t(rmode) << detail::kRModeShift));
 }
 
-inline unsigned read_status() {
+static inline unsigned read_status() {
   return detail::from_hw(static_cast<unsigned>(detail::fpsr()));
 }
 
-inline void clear_status() { detail::set_fpsr(detail::fpsr() & ~uint64_t(detail::kFlags)); }
+static inline void clear_status() { detail::set_fpsr(detail::fpsr() & ~uint64_t(detail::kFlags)); }
 
 // Whether denormal operands are read as zero on this thread (FPCR.FZ).
-inline bool denormals_are_zero() { return (detail::fpcr() & detail::kFZ) != 0; }
-inline void set_denormals_are_zero(bool on) {
+static inline bool denormals_are_zero() { return (detail::fpcr() & detail::kFZ) != 0; }
+static inline void set_denormals_are_zero(bool on) {
   detail::set_fpcr(on ? detail::fpcr() | detail::kFZ : detail::fpcr() & ~uint64_t(detail::kFZ));
 }
 
 // The exceptions, in the portable layout, that a signal's saved state shows
 // raised (FPSR) with their trap enabled (FPCR).  False when the context has
 // no FPSIMD record.
-inline bool context_unmasked_raised(const void *context, unsigned *bits) {
+static inline bool context_unmasked_raised(const void *context, unsigned *bits) {
   const ucontext_t *uc = static_cast<const ucontext_t *>(context);
   const unsigned char *p = uc->uc_mcontext.__reserved;
   const unsigned char *const end = p + sizeof uc->uc_mcontext.__reserved;

@@ -42,34 +42,34 @@ struct Tables {
 };
 constexpr Tables kTables;
 
-inline unsigned to_hw(unsigned word) {
+static inline unsigned to_hw(unsigned word) {
   return kTables.to_hw[word & 0x1f] | ((word & fpword::kDenormal) ? 0x02u : 0u);
 }
-inline unsigned from_hw(unsigned hw) {
+static inline unsigned from_hw(unsigned hw) {
   const unsigned t = kTables.from_hw[hw & 0x3f];
   return (t & 0x1f) | ((t & 0x8000u) << 4);  // 0x8000 << 4 is the denormal bit 0x80000
 }
 
-inline uint16_t x87_cw() {
+static inline uint16_t x87_cw() {
   uint16_t cw;
   __asm__ __volatile__("fnstcw %0" : "=m"(cw));
   return cw;
 }
-inline uint16_t x87_sw() {
+static inline uint16_t x87_sw() {
   uint16_t sw;
   __asm__ __volatile__("fnstsw %0" : "=m"(sw));
   return sw;
 }
-inline uint32_t mxcsr() {
+static inline uint32_t mxcsr() {
   uint32_t m;
   __asm__ __volatile__("stmxcsr %0" : "=m"(m));
   return m;
 }
-inline void set_mxcsr(uint32_t m) { __asm__ __volatile__("ldmxcsr %0" : : "m"(m)); }
+static inline void set_mxcsr(uint32_t m) { __asm__ __volatile__("ldmxcsr %0" : : "m"(m)); }
 }  // namespace detail
 
 // What the hardware holds, in the portable layout.
-inline unsigned read_control() {
+static inline unsigned read_control() {
   const uint32_t mx = detail::mxcsr();
   const uint16_t cw = detail::x87_cw();
   // x87 PC field: 0 24-bit, 2 53-bit, 3 64-bit (1 reserved: read as 64-bit).
@@ -79,7 +79,7 @@ inline unsigned read_control() {
          ((cw & 0x1000) ? fpword::kInfinity : 0u);
 }
 
-inline void write_control(unsigned word) {
+static inline void write_control(unsigned word) {
   const unsigned hw = detail::to_hw(word);
   const unsigned rc = (word & fpword::kRoundMask) >> 8;
   unsigned cw = (detail::x87_cw() & ~0x1f3fu) | hw | (rc << 10);
@@ -94,18 +94,18 @@ inline void write_control(unsigned word) {
   detail::set_mxcsr((detail::mxcsr() & ~((0x3fu << 7) | (3u << 13))) | (hw << 7) | (rc << 13));
 }
 
-inline unsigned read_status() {
+static inline unsigned read_status() {
   return detail::from_hw((detail::x87_sw() & 0x3f) | (detail::mxcsr() & 0x3f));
 }
 
-inline void clear_status() {
+static inline void clear_status() {
   __asm__ __volatile__("fnclex");
   detail::set_mxcsr(detail::mxcsr() & ~0x3fu);
 }
 
 // Whether denormal operands are read as zero on this thread (MXCSR DAZ).
-inline bool denormals_are_zero() { return (detail::mxcsr() & 0x40) != 0; }
-inline void set_denormals_are_zero(bool on) {
+static inline bool denormals_are_zero() { return (detail::mxcsr() & 0x40) != 0; }
+static inline void set_denormals_are_zero(bool on) {
   detail::set_mxcsr(on ? detail::mxcsr() | 0x40 : detail::mxcsr() & ~0x40u);
 }
 
@@ -113,7 +113,7 @@ inline void set_denormals_are_zero(bool on) {
 // raised and not masked.  A signal sent by a process carries no cause of its
 // own; the x87 state is what traps.  False when the context has no
 // floating-point state.
-inline bool context_unmasked_raised(const void *context, unsigned *bits) {
+static inline bool context_unmasked_raised(const void *context, unsigned *bits) {
   const ucontext_t *uc = static_cast<const ucontext_t *>(context);
   if (uc->uc_mcontext.fpregs == nullptr) return false;
   const unsigned cw = uc->uc_mcontext.fpregs->cwd, sw = uc->uc_mcontext.fpregs->swd;
