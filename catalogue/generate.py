@@ -23,7 +23,7 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             that give the Flang library its second names
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
-                   [--details DIR] [--examples DIR] [--strict]
+                   [--details DIR] [--examples DIR] [--strict] [--arch x86_64|aarch64]
 
 The reference text of each family lives beside the catalogue, in
 details/<family>.json (intro; per external symbol: description, args,
@@ -129,6 +129,7 @@ def c_join(ctype, name):
 
 
 class Generator:
+    arch = "x86_64"  # the target processor: the named constants' values are its own
     def __init__(self, data, constants_src=None, details=None, examples=None):
         # files() writes the gfortran flavour's files, then the Flang ones.
         self.flavour = "gfortran"
@@ -485,6 +486,10 @@ class Generator:
         if not self.constants_src:
             return []
         text = Path(self.constants_src).read_text()
+        # Rows that differ by processor stand in #if defined(__aarch64__) ...
+        # #else ... #endif: the modules take the branch of the target (--arch).
+        text = re.sub(r"#if defined\(__aarch64__\)\n(.*?)#else\n(.*?)#endif\n",
+                      lambda m: m.group(1) if self.arch == "aarch64" else m.group(2), text, flags=re.S)
         number = r"-?(?:0[xX][0-9A-Fa-f]+|\d+)u?"
         rows = re.findall(r'\{\s*"([A-Z_][A-Z0-9_]*)"\s*,\s*(' + number
                           + r'|static_cast<int32_t>\(\s*' + number + r'\s*\))\s*\}', text)
@@ -934,6 +939,7 @@ def main(argv):
     gen = Generator(json.loads(catalogue.read_text()), option(argv, "--constants"),
                     read_details(option(argv, "--details", here / "details")),
                     read_examples(option(argv, "--examples", here / "examples")))
+    gen.arch = option(argv, "--arch", Generator.arch)
     for p in gen.problems:
         print(f"generate.py: {p}", file=sys.stderr)
     if gen.problems and "--strict" in argv:
