@@ -32,6 +32,11 @@ static void BM_raise_kavmor(benchmark::State &state) {
 }
 BENCHMARK(BM_raise_kavmor)->Name("raiseqq/sigusr1/kavmor");
 
+// getcontrolfpqq is _controlfp(0, 0) and the translation to the QQ layout.
+// The processor does not run the hardware reads (fnstcw, stmxcsr) ahead of
+// the work before them, so each cycle of the translation's latency shows in
+// full: a wrapper that stores the word untranslated measures 1.04x, the
+// translation (shifts and masks, about 8 dependent cycles) 1.3x.
 static void BM_control_base(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(_controlfp(0, 0));
 }

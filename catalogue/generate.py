@@ -24,11 +24,11 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             (and the __wrap_ names of flang_runtime_names)
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
-                   [--details DIR] [--examples DIR] [--strict]
+                   [--details DIR] [--examples DIR] [--strict] [--arch x86_64|aarch64]
 
 The reference text of each family lives beside the catalogue, in
 details/<family>.json (intro; per external symbol: description, args,
-result, failure, errors) and examples/<family>.f90 (a complete program).
+result, failure, errors, aarch64: what differs on 64-bit Arm) and examples/<family>.f90 (a complete program).
 Either may be missing, and so may any entry of a details file: the
 reference then falls back to the catalogue's one-line doc.  Text for a
 routine or argument the catalogue does not have is left out and reported;
@@ -135,6 +135,7 @@ def c_join(ctype, name):
 
 
 class Generator:
+    arch = "x86_64"  # the target processor: the named constants' values are its own
     def __init__(self, data, constants_src=None, details=None, examples=None):
         # files() writes the gfortran flavour's files, then the Flang ones.
         self.flavour = "gfortran"
@@ -501,6 +502,10 @@ class Generator:
         if not self.constants_src:
             return []
         text = Path(self.constants_src).read_text()
+        # Rows that differ by processor stand in #if defined(__aarch64__) ...
+        # #else ... #endif: the modules take the branch of the target (--arch).
+        text = re.sub(r"#if defined\(__aarch64__\)\n(.*?)#else\n(.*?)#endif\n",
+                      lambda m: m.group(1) if self.arch == "aarch64" else m.group(2), text, flags=re.S)
         number = r"-?(?:0[xX][0-9A-Fa-f]+|\d+)u?"
         rows = re.findall(r'\{\s*"([A-Z_][A-Z0-9_]*)"\s*,\s*(' + number
                           + r'|static_cast<int32_t>\(\s*' + number + r'\s*\))\s*\}', text)
@@ -870,6 +875,8 @@ class Generator:
             notes.append(f"The module states the form of `{a['name']}`: a subroutine or an INTEGER(4) "
                          "function, with the arguments shown; a procedure of another form (an argument "
                          "too many, one passed by value) is a compile error, not a crash when it runs.")
+        if d.get("aarch64"):
+            notes.append(f"On 64-bit Arm (aarch64): {d['aarch64']}")
         return {
             # A C caller knows a C-convention routine by its symbol.
             "name": r["symbol"] if c_only else r["name"], "symbol": r["symbol"], "c_only": c_only,
@@ -1032,7 +1039,8 @@ class Generator:
             "`use kavmor_port` (UNIX-style, QQ and IEEE routines) or `use kavmor_posix` (the POSIX",
             "binding); C and C++ callers include `<kavmor.h>`. Routines marked *C* are for other compiled",
             "code and take their arguments by value. Each routine also has a manual page in section 3",
-            "(`man getfileinfoqq`).",
+            "(`man getfileinfoqq`). A routine that behaves otherwise on 64-bit Arm (aarch64) than on",
+            "x86-64 says so in a note.",
             "",
         ]
         out += self.intrinsic_section_md()
@@ -1185,6 +1193,7 @@ def main(argv):
     gen = Generator(json.loads(catalogue.read_text()), option(argv, "--constants"),
                     read_details(option(argv, "--details", here / "details")),
                     read_examples(option(argv, "--examples", here / "examples")))
+    gen.arch = option(argv, "--arch", Generator.arch)
     for p in gen.problems:
         print(f"generate.py: {p}", file=sys.stderr)
     if gen.problems and "--strict" in argv:

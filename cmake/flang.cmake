@@ -76,7 +76,8 @@ if(NOT KAVMOR_FLANG_COMPILER AND KAVMOR_FLANG_RELEASES)
 endif()
 
 set(_kv_flang_default OFF)
-if(KAVMOR_FLANG_RELEASES AND NOT KAVMOR_SANITIZE)
+# A cross build leaves it out too: the Flang compilers found build for this machine.
+if(KAVMOR_FLANG_RELEASES AND NOT KAVMOR_SANITIZE AND NOT CMAKE_CROSSCOMPILING)
   set(_kv_flang_default ON)
 endif()
 # The sanitizer build leaves the flavour out: Flang programs do not carry

@@ -52,7 +52,8 @@ int64_t __zeduraruz_d_curpos(int64_t unit);
 int64_t __zeduraruz_d_curpos_i8(int64_t unit);
 int32_t __zeduraruz_set_posix_io_flag(int32_t *new_flag, int32_t *old_flag, int32_t *ierror);
 
-// Floating-point control and status words (x87 and SSE together).
+// Floating-point control and status words of the calling thread, in the
+// portable layout (runtime/arch/fpu_word.h).
 unsigned int _control87(unsigned int new_word, unsigned int mask);
 unsigned int _controlfp(unsigned int new_word, unsigned int mask);
 unsigned int _status87(void);

@@ -3,10 +3,10 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
-#include <ucontext.h>
 
 #include "common/cstr.h"
 #include "common/platform.h"
+#include "fpu_arch.h"
 
 // Const data needs the extern "C" form for its visibility to hold.
 KAVMOR_EXPORT const int32_t valFPE_INVALID = 129;
@@ -73,17 +73,17 @@ Kind kind_from_code(int code, void *context) {
     default: break;
   }
   if (code != 0 || context == nullptr) return kNone;
-  // Sent by a process: an exception raised in the x87 state and not masked.
-  const ucontext_t *uc = static_cast<const ucontext_t *>(context);
-  if (uc->uc_mcontext.fpregs == nullptr) return kNone;
-  const unsigned cw = uc->uc_mcontext.fpregs->cwd, sw = uc->uc_mcontext.fpregs->swd;
+  // Sent by a process: an exception the saved state shows raised and
+  // unmasked, the first in the order below.
+  unsigned raised;
+  if (!kavmor::arch::context_unmasked_raised(context, &raised)) return kNone;
   static const struct {
     unsigned bit;
     Kind kind;
-  } order[] = {{0x1, kInvalid}, {0x4, kZeroDivide}, {0x8, kOverflow}, {0x10, kUnderflow},
-               {0x20, kInexact}};
+  } order[] = {{0x10, kInvalid}, {0x8, kZeroDivide}, {0x4, kOverflow}, {0x2, kUnderflow},
+               {0x1, kInexact}};
   for (const auto &o : order)
-    if ((sw & o.bit) && !(cw & o.bit)) return o.kind;
+    if (raised & o.bit) return o.kind;
   return kNone;
 }
 
@@ -129,16 +129,26 @@ KAVMOR_EXPORT fint8 ieee_handler_(const char *action, const char *exception,
     return static_cast<fint8>(reinterpret_cast<intptr_t>(slots[k]));
   }
   if (act == kSet) {
-    for (int k = 0; k < kKinds; ++k)
+    kavmor_fpe_proc previous[kKinds];
+    for (int k = 0; k < kKinds; ++k) {
+      previous[k] = slots[k];
       if (word->kinds & (1u << k)) __atomic_store_n(&slots[k], handler, __ATOMIC_RELEASE);
-    struct sigaction sa;
+    }
+    struct sigaction sa, old;
     memset(&sa, 0, sizeof sa);
     sa.sa_sigaction = general_handler;
     sa.sa_flags = SA_SIGINFO | SA_NODEFER;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGFPE, &sa, nullptr);
-    _control87(0, word->bits);
-    return 0;
+    sigaction(SIGFPE, &sa, &old);
+    const unsigned before = _control87(0, 0);
+    if ((_control87(0, word->bits) & word->bits) == 0) return 0;
+    // The hardware kept one of these exceptions masked (most 64-bit Arm
+    // cores have no trap enables): no trap is armed, so the call is refused
+    // and leaves everything as it found it.
+    _control87(before, word->bits);
+    sigaction(SIGFPE, &old, nullptr);
+    for (int k = 0; k < kKinds; ++k) __atomic_store_n(&slots[k], previous[k], __ATOMIC_RELEASE);
+    return 1;
   }
   _control87(word->bits, word->bits);
   for (int k = 0; k < kKinds; ++k)

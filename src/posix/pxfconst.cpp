@@ -1,5 +1,6 @@
 // Named constants: the values of the system's symbolic constants on Linux
-// x86-64 and the binding's own codes, looked up by name.
+// (x86-64's, and 64-bit Arm's where they differ) and the binding's own codes,
+// looked up by name.
 #include <stdint.h>
 #include <string.h>
 
@@ -93,8 +94,15 @@ constexpr Row kRows[] = {
     {"O_NONBLOCK", 0x800},
     {"O_NDELAY", 0x800},
     {"O_SYNC", 0x101000},
+// 64-bit Arm numbers these two open flags otherwise (there 0x10000 is
+// O_DIRECT): each processor's own values, as its kernel takes them.
+#if defined(__aarch64__)
+    {"O_NOFOLLOW", 0x8000},
+    {"O_DIRECTORY", 0x4000},
+#else
     {"O_NOFOLLOW", 0x20000},
     {"O_DIRECTORY", 0x10000},
+#endif
     {"O_LARGEFILE", 0},
     {"S_IRWXU", 0x1C0},
     {"S_IREAD", 0x100},

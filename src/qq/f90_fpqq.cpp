@@ -23,15 +23,21 @@ unsigned exceptions_to_qq(unsigned word) {
   return qq;
 }
 
-fint2 control_to_qq(unsigned word) {
-  unsigned qq = exceptions_to_qq(word);
-  if (word & 0x10000)
-    qq |= 0x0200;
-  else if (!(word & 0x20000))
-    qq |= 0x0300;
-  qq |= (word & 0x300) << 2;
-  if (word & 0x40000) qq |= 0x1000;
-  return static_cast<fint2>(qq);
+// Reading the control word is a hot path, and reading the hardware's word
+// keeps the processor from running ahead, so the translation's latency is
+// what a caller waits for: shifts and masks only, no loop and no table load.
+inline fint2 control_to_qq(unsigned word) {
+  const unsigned masks = ((word >> 4) & 0x0001) |   // invalid 0x10
+                         ((word >> 18) & 0x0002) |  // denormal 0x80000
+                         ((word >> 1) & 0x0004) |   // zero divide 0x8
+                         ((word << 1) & 0x0008) |   // overflow 0x4
+                         ((word << 3) & 0x0010) |   // underflow 0x2
+                         ((word << 5) & 0x0020);    // inexact 0x1
+  // By the precision field 0, 0x10000, 0x20000, both: 64-, 53-, 24-, 53-bit.
+  const unsigned precision =
+      static_cast<unsigned>((0x0200000002000300ull >> (((word >> 16) & 3) * 16)) & 0xFFFF);
+  return static_cast<fint2>(masks | precision | ((word & 0x300) << 2) |  // rounding
+                            ((word >> 6) & 0x1000));                     // infinity 0x40000
 }
 
 unsigned control_from_qq(fint2 control) {

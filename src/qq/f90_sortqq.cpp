@@ -10,13 +10,13 @@
 // order-preserving unsigned keys.  Everything else runs the Shell sort.
 #include <stdlib.h>
 #include <string.h>
-#include <xmmintrin.h>
 
 #include <algorithm>
 #include <type_traits>
 #include <utility>
 
 #include "common/errors.h"
+#include "fpu_arch.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ struct RealCodec {
   static constexpr U kInfinity = sizeof(T) == 8 ? U(0x7ff0000000000000ull) : U(0x7f800000u);
   static constexpr U kMinNormal = sizeof(T) == 8 ? U(0x0010000000000000ull) : U(0x00800000u);
   // With denormals-are-zero in force, a denormal equals a zero of either sign.
-  bool denormals_are_zero = (_mm_getcsr() & 0x40) != 0;
+  bool denormals_are_zero = kavmor::arch::denormals_are_zero();
 
   // Negative values have all bits flipped, positive ones the sign bit.
   U encode(const unsigned char *p) const {

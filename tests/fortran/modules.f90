@@ -49,6 +49,9 @@ program modules
   call pxfstructfree(jstat, ierror)
   call check(jstat == 0 .and. ipxfconst('EINVAL') == EINVAL .and. EINVAL == 22, 'constants')
   call check(ipxfconst('CRTSCTS') == CRTSCTS .and. CRTSCTS == -huge(0) - 1, 'the most negative constant')
+  ! Open flags whose numbers differ by processor: the module is the target's.
+  call check(ipxfconst('O_DIRECTORY') == O_DIRECTORY .and. ipxfconst('O_NOFOLLOW') == O_NOFOLLOW, &
+             'open flags of this processor')
   print '(a)', 'every shape works'
 
 end program modules

@@ -20,10 +20,70 @@ inline volatile double sink;
 constexpr unsigned kAllMasks = 0x8001F;
 
 // An integer division the compiler cannot remove or turn into a check.
+// x86-64 traps on a zero divisor; Arm's sdiv gives 0 and raises nothing.
 inline int integer_divide(int num, int den) {
+#if defined(__x86_64__)
   int q, r;
   __asm__ volatile("cltd\n\tidivl %3" : "=a"(q), "=&d"(r) : "a"(num), "r"(den));
   return q + r;
+#else
+  int q;
+  __asm__ volatile("sdiv %w0, %w1, %w2" : "=r"(q) : "r"(num), "r"(den));
+  return q;
+#endif
+}
+constexpr bool kIntegerDivideTraps =
+#if defined(__x86_64__)
+    true;
+#else
+    false;
+#endif
+
+// Whether the hardware keeps these exceptions' traps armed: most 64-bit Arm
+// cores have no trap enables, and the control word reads them back masked.
+inline bool traps_armable(unsigned masks) {
+  const unsigned before = _control87(0, 0);
+  const bool armed = (_control87(0, masks) & masks) == 0;
+  _control87(before, masks);
+  return armed;
+}
+
+// The exception masks the hardware keeps set whatever is asked.
+inline unsigned unarmable_masks() {
+  const unsigned before = _control87(0, 0);
+  const unsigned kept = _control87(0, kAllMasks) & kAllMasks;
+  _control87(before, kAllMasks);
+  return kept;
+}
+
+// The word that reads back after a control word is set: x86-64 keeps every
+// field.  64-bit Arm keeps rounding, and the masks that it can clear; its
+// arithmetic is always 53-bit double (no precision control) and affine (no
+// infinity bit to keep).
+inline unsigned kept_word(unsigned word) {
+#if defined(__aarch64__)
+  return (word & 0x8001F) | unarmable_masks() | (word & 0x300) | 0x10000;
+#else
+  return word & 0xF031F;
+#endif
+}
+
+// The same in the 16-bit QQ layout (masks 0x3F, precision 0x300, rounding
+// 0xC00, infinity 0x1000); the reserved precision 0x100 reads as 64-bit.
+inline unsigned short kept_qq(unsigned short qq) {
+  unsigned prec = qq & 0x300u;
+  if (prec == 0x100) prec = 0x300;
+  qq = static_cast<unsigned short>((qq & 0x1C3Fu) | prec);
+#if defined(__aarch64__)
+  const unsigned unarmable = unarmable_masks();
+  static const struct {
+    unsigned word, qq;
+  } kMasks[] = {{0x10, 0x01}, {0x80000, 0x02}, {0x8, 0x04}, {0x4, 0x08}, {0x2, 0x10}, {0x1, 0x20}};
+  for (const auto &m : kMasks)
+    if (unarmable & m.word) qq = static_cast<unsigned short>(qq | m.qq);
+  qq = static_cast<unsigned short>((qq & 0x0C3Fu) | 0x0200u);
+#endif
+  return qq;
 }
 
 // One exception: its word, its control-word mask bit, an SSE operation that

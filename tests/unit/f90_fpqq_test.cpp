@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fp_exceptions.h"
+#include "fpu_arch.h"
 #include "kavmor_test.h"
 
 using kvfp::kAllMasks;
@@ -60,9 +61,10 @@ TEST_F(FpQQ, EveryWordOfTheTableReadsBackAsSet) {
           lcwrqq_(&word);
           const fint2 b = read_control(scwrqq_);
           _control87(kAllMasks, kAllMasks);  // no trap between cases
-          if (a != word || b != word) ++mismatches;
-          EXPECT_EQ(a, word) << std::hex << word;
-          EXPECT_EQ(b, word) << std::hex << word;
+          const fint2 kept = static_cast<fint2>(kvfp::kept_qq(word));
+          if (a != kept || b != kept) ++mismatches;
+          EXPECT_EQ(a, kept) << std::hex << word;
+          EXPECT_EQ(b, kept) << std::hex << word;
         }
   EXPECT_EQ(mismatches, 0);
 }
@@ -87,8 +89,8 @@ TEST_F(FpQQ, WordsTranslateToThePrimitiveLayout) {
     const unsigned primitive = _control87(0, 0) & 0xF031F;
     const fint2 read = read_control(getcontrolfpqq_);
     _control87(kAllMasks, kAllMasks);  // re-mask before anything else runs
-    EXPECT_EQ(primitive, c.primitive) << std::hex << c.set;
-    EXPECT_EQ(read, c.read) << std::hex << c.set;
+    EXPECT_EQ(primitive, kvfp::kept_word(c.primitive)) << std::hex << c.set;
+    EXPECT_EQ(read, static_cast<fint2>(kvfp::kept_qq(c.read))) << std::hex << c.set;
   }
 }
 
@@ -103,7 +105,18 @@ TEST_F(FpQQ, StatusWordShowsRaisedFlagsUntilCleared) {
       {"overflow", [] { kvfp::sink = kvfp::big * kvfp::big; }, 0x0008 | 0x0020},
       {"underflow", [] { kvfp::sink = kvfp::tiny * kvfp::tiny; }, 0x0010 | 0x0020},
       {"inexact", [] { kvfp::sink = kvfp::one / kvfp::three; }, 0x0020},
+#if defined(__aarch64__)
+      // Arm flags a denormal operand only where flush-to-zero takes it as 0.
+      {"denormal operand",
+       [] {
+         kavmor::arch::set_denormals_are_zero(true);
+         kvfp::sink = g_denormal + kvfp::one;
+         kavmor::arch::set_denormals_are_zero(false);
+       },
+       0x0002},
+#else
       {"denormal operand", [] { kvfp::sink = g_denormal + kvfp::one; }, 0x0002 | 0x0020},
+#endif
   };
   for (const auto &c : cases) {
     clearstatusfpqq_();

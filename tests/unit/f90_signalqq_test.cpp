@@ -82,10 +82,12 @@ TEST(SignalQQ, FloatingPointTrapsGiveSubcodesThenReachTheRunTime) {
     });
   };
   for (const kvfp::Exception &e : kvfp::kExceptions) {
+    if (!kvfp::traps_armable(e.mask)) continue;  // most Arm cores: no trap enables
     const kvsig::Outcome out = trapped(e.mask, e.raise);
     EXPECT_TRUE(out.killed_by(SIGFPE)) << e.word << " status " << out.status;
     EXPECT_EQ(out.notes, std::vector<Note>({{8, e.code}})) << e.word;
   }
+  if (!kvfp::kIntegerDivideTraps) return;
   const kvsig::Outcome out =
       trapped(0, [] { kvfp::sink = kvfp::integer_divide(1, static_cast<int>(kvfp::zero)); });
   EXPECT_TRUE(out.killed_by(SIGFPE)) << "integer divide status " << out.status;

@@ -51,21 +51,25 @@ TEST_F(IeeeFlags, DirectionAndPrecisionRoundTrip) {
       {"precision", "single", 0x30000, 0x20000, 0}, {"precision", "double", 0x30000, 0x10000, 2},
       {"precision", "extended", 0x30000, 0x00000, 3},
   };
+  // Where the hardware has no precision control, get reports the precision
+  // it has (double), whatever was set.
+  const bool precision_kept = kvfp::kept_word(0x20000) == 0x20000;
   for (const auto &c : cases) {
+    const bool kept = c.field != 0x30000 || precision_kept;
     const Answer set = flags("set", c.mode, c.word);
     EXPECT_EQ(set.result, 0) << c.word;
     EXPECT_EQ(set.out, "") << c.word;
-    EXPECT_EQ(_control87(0, 0) & c.field, c.bits) << c.word;
+    EXPECT_EQ(_control87(0, 0) & c.field, kept ? c.bits : 0x10000) << c.word;
     const Answer got = flags("get", c.mode, "whatever");
-    EXPECT_EQ(got.result, c.got) << c.word;
-    EXPECT_EQ(got.out, c.word);
+    EXPECT_EQ(got.result, kept ? c.got : 2) << c.word;
+    EXPECT_EQ(got.out, kept ? c.word : "double");
   }
   _control87(0x300, 0x300);
   EXPECT_EQ(flags("clear", "direction", "positive").result, 0);  // in is not read
   EXPECT_EQ(_control87(0, 0) & 0x300, 0u);
   _control87(0x20000, 0x30000);
   EXPECT_EQ(flags("clear", "precision", "").result, 0);
-  EXPECT_EQ(_control87(0, 0) & 0x30000, 0u);
+  EXPECT_EQ(_control87(0, 0) & 0x30000, kvfp::kept_word(0) & 0x30000);
 }
 
 TEST_F(IeeeFlags, WordsIgnoreCaseAndEndAtTheFirstBlank) {
@@ -113,9 +117,9 @@ TEST_F(IeeeFlags, ExceptionWordsSetAndClearTheirTraps) {
     const unsigned after_clear = _control87(0, 0) & kAllMasks;
     _control87(kAllMasks, kAllMasks);
     EXPECT_EQ(set, 0) << c.word;
-    EXPECT_EQ(after_set, kAllMasks & ~c.bits) << c.word;
+    EXPECT_EQ(after_set, kvfp::kept_word(kAllMasks & ~c.bits) & kAllMasks) << c.word;
     EXPECT_EQ(clear, 0) << c.word;
-    EXPECT_EQ(after_clear, c.bits) << c.word;
+    EXPECT_EQ(after_clear, kvfp::kept_word(c.bits) & kAllMasks) << c.word;
   }
 }
 
@@ -128,14 +132,14 @@ TEST_F(IeeeFlags, ClearallResetsModesAndFlagsAndMasksEveryTrap) {
   _control87(0x1, 0x1);  // inexact and denormal still trap: mask before any arithmetic
   _control87(0x80000, 0x80000);
   EXPECT_EQ(set, 0);
-  EXPECT_EQ(after_set, 0u);
+  EXPECT_EQ(after_set, kvfp::kept_word(0) & kAllMasks);
   EXPECT_EQ(clear, 0);
-  EXPECT_EQ(after_clear, 0x1Eu);
+  EXPECT_EQ(after_clear, kvfp::kept_word(0x1E) & kAllMasks);
 
   _control87(0x200 | 0x20000, 0x30300);
   _control87(0, 0x10);
   EXPECT_EQ(flags("clearall", "x", "y").result, 0);
-  EXPECT_EQ(_control87(0, 0) & (0x30300 | kAllMasks), kAllMasks);
+  EXPECT_EQ(_control87(0, 0) & (0x30300 | kAllMasks), kvfp::kept_word(kAllMasks));
   EXPECT_EQ(flags("get", "exception", "").result, 0);
 }
 

@@ -2,11 +2,13 @@
 // calls the procedure and ends the program.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "fp_exceptions.h"
+#include "fpu_arch.h"
 #include "kavmor_test.h"
 #include "signals_child.h"
 
@@ -28,6 +30,10 @@ fint8 handler(const std::string &action, const std::string &exception,
 int64_t address(kavmor_fpe_proc p) { return reinterpret_cast<intptr_t>(p); }
 
 using IeeeHandler = kvfp::FpStateTest;
+
+#define SKIP_WITHOUT_TRAPS(masks)                                        \
+  if (!kvfp::traps_armable(masks))                                       \
+  GTEST_SKIP() << "this processor keeps no trap enables"
 
 }  // namespace
 
@@ -52,6 +58,7 @@ TEST_F(IeeeHandler, WordsAreKnownByTheirFirstPlaceInTheList) {
 }
 
 TEST_F(IeeeHandler, ShortAndCapitalWordsNameTheirWord) {
+  SKIP_WITHOUT_TRAPS(0x8);
   // A recorded procedure tells get from clear, and division from the rest.
   const kvsig::Outcome out = kvsig::run([] {
     kvsig::note(kResult, handler("set", "d"));
@@ -78,6 +85,7 @@ TEST_F(IeeeHandler, FailedConversionIsRefused) {
 }
 
 TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
+  SKIP_WITHOUT_TRAPS(0x8001F);
   const kvsig::Outcome out = kvsig::run([] {
     kvsig::note(kResult, handler("set", "division"));
     kvsig::note(kResult, handler("get", "division"));
@@ -109,6 +117,7 @@ TEST_F(IeeeHandler, SetRecordsProceduresAndEnablesTraps) {
 }
 
 TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
+  SKIP_WITHOUT_TRAPS(0x1F);
   for (const kvfp::Exception &e : kvfp::kExceptions) {
     const kvsig::Outcome out = kvsig::run([&e] {
       handler("set", e.word);
@@ -121,6 +130,8 @@ TEST_F(IeeeHandler, TrapCallsTheProcedureOnceThenEndsWithStatus9) {
 }
 
 TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
+  if (!kvfp::kIntegerDivideTraps) GTEST_SKIP() << "integer division by zero does not trap here";
+  SKIP_WITHOUT_TRAPS(0x1F);
   const struct {
     const char *what;
     void (*prepare)();
@@ -140,7 +151,8 @@ TEST_F(IeeeHandler, IntegerDivisionEndsWithStatus9AfterAnySet) {
   }
 }
 
-TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
+TEST_F(IeeeHandler, SentSigfpeUsesTheSavedState) {
+  SKIP_WITHOUT_TRAPS(0x8);
   // Nothing pending: no kind is found.  A raised, unmasked x87 zero divide
   // (left pending by fdiv, sent before the next x87 instruction) is found.
   const kvsig::Outcome plain = kvsig::run([] {
@@ -150,6 +162,7 @@ TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
   EXPECT_TRUE(plain.exited(1)) << plain.status;
   EXPECT_TRUE(plain.notes.empty());
 
+#if defined(__x86_64__)
   const kvsig::Outcome pending = kvsig::run([] {
     handler("set", "division");
     __asm__ volatile("fld1\n\tfldz\n\tfdivrp %%st, %%st(1)" ::: "st", "st(1)");
@@ -157,10 +170,83 @@ TEST_F(IeeeHandler, SentSigfpeUsesTheSavedX87State) {
   });
   EXPECT_TRUE(pending.exited(9)) << pending.status;
   EXPECT_EQ(pending.notes, std::vector<Note>({{SIGFPE, 131}}));
+#endif
 
   const kvsig::Outcome raised = kvsig::run([] {
     handler("set", "division");
     raise(SIGFPE);  // a code the dispatcher does not know
   });
   EXPECT_TRUE(raised.exited(1)) << raised.status;
+}
+
+// Where the hardware keeps a trap masked (64-bit Arm cores without trap
+// enables), set is refused and changes nothing: no slot, no SIGFPE action,
+// no mask.  A mix of kinds is refused as a whole.
+TEST_F(IeeeHandler, SetOfATrapThatCannotBeArmedIsRefused) {
+  if (kvfp::traps_armable(0x8001F)) GTEST_SKIP() << "every trap can be armed here";
+  const kvsig::Outcome out = kvsig::run([] {
+    const unsigned before = _control87(0, 0);
+    for (const char *kind : {"division", "all", "common", "inexact"}) {
+      kvsig::note(kResult, handler("set", kind));
+      kvsig::note(kResult, handler("get", kind == std::string("all") ? "invalid" : "division"));
+    }
+    kvsig::note(kResult, _control87(0, 0) == before);
+    struct sigaction now;
+    sigaction(SIGFPE, nullptr, &now);
+    kvsig::note(kResult, now.sa_handler == SIG_DFL);
+    // Masking needs no hardware support.
+    kvsig::note(kResult, handler("clear", "all"));
+  });
+  ASSERT_TRUE(out.exited(0));
+  const std::vector<Note> expected = {{kResult, 1}, {kResult, 0}, {kResult, 1}, {kResult, 0},
+                                      {kResult, 1}, {kResult, 0}, {kResult, 1}, {kResult, 0},
+                                      {kResult, 1}, {kResult, 1}, {kResult, 0}};
+  EXPECT_EQ(out.notes, expected);
+}
+
+// The dispatcher finds the cause of a sent SIGFPE in the signal context's
+// saved floating-point state: a real frame has one, and a made-up one gives
+// the raised exceptions whose traps are enabled.
+namespace {
+bool g_found;
+unsigned g_bits = ~0u;
+void take_context(int, siginfo_t *, void *context) {
+  g_found = kavmor::arch::context_unmasked_raised(context, &g_bits);
+}
+}  // namespace
+
+TEST_F(IeeeHandler, SignalContextCarriesTheFloatingPointState) {
+  const kvsig::Outcome out = kvsig::run([] {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_sigaction = take_context;
+    sa.sa_flags = SA_SIGINFO;
+    sigaction(SIGUSR1, &sa, nullptr);
+    kvfp::sink = kvfp::one / kvfp::zero;  // raised, masked: not a cause
+    raise(SIGUSR1);
+    kvsig::note(kResult, g_found);
+    kvsig::note(kResult, g_bits);
+  });
+  ASSERT_TRUE(out.exited(0));
+  EXPECT_EQ(out.notes, std::vector<Note>({{kResult, 1}, {kResult, 0}}));
+
+  ucontext_t uc;
+  memset(&uc, 0, sizeof uc);
+  unsigned bits = ~0u;
+#if defined(__x86_64__)
+  EXPECT_FALSE(kavmor::arch::context_unmasked_raised(&uc, &bits));  // no fpregs
+  struct _libc_fpstate fp;
+  memset(&fp, 0, sizeof fp);
+  fp.cwd = 0x037F & ~0x04 & ~0x20;  // zero divide and inexact unmasked
+  fp.swd = 0x04 | 0x20 | 0x08;      // and raised, with a masked overflow
+  uc.uc_mcontext.fpregs = &fp;
+#elif defined(__aarch64__)
+  EXPECT_FALSE(kavmor::arch::context_unmasked_raised(&uc, &bits));  // no records
+  // An unknown record first, then FPSIMD: magic, size, FPSR, FPCR.
+  uint32_t records[] = {0x12345678, 16, 0, 0, 0x46508001, 528, 0x02 | 0x10 | 0x04,
+                        (0x02 | 0x10) << 8};
+  memcpy(uc.uc_mcontext.__reserved, records, sizeof records);
+#endif
+  ASSERT_TRUE(kavmor::arch::context_unmasked_raised(&uc, &bits));
+  EXPECT_EQ(bits, 0x8u | 0x1u);  // zero divide and inexact, the portable bits
 }

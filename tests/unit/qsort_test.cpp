@@ -9,6 +9,7 @@
 // bits and garbage above: only the low 16 bits may count.
 extern "C" __attribute__((visibility("hidden"))) fint2 compare_dirty_high(const void *,
                                                                           const void *);
+#if defined(__x86_64__)
 asm(R"(
   .text
   .globl compare_dirty_high
@@ -22,6 +23,22 @@ compare_dirty_high:
   ret
   .size compare_dirty_high, .-compare_dirty_high
 )");
+#elif defined(__aarch64__)
+asm(R"(
+  .text
+  .globl compare_dirty_high
+  .hidden compare_dirty_high
+  .type compare_dirty_high, %function
+compare_dirty_high:
+  ldr w8, [x0]
+  ldr w9, [x1]
+  sub w0, w8, w9
+  and w0, w0, #0xffff
+  orr w0, w0, #0x7fff0000
+  ret
+  .size compare_dirty_high, .-compare_dirty_high
+)");
+#endif
 
 namespace {
 

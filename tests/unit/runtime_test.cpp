@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "fp_exceptions.h"
 #include "kavmor_test.h"
 
 extern "C" {
@@ -51,8 +52,8 @@ TEST(Runtime, ControlWordRoundTrips) {
       for (unsigned masks : {kMasks, 0x0u, 0x10u | 0x1u, 0x8u | 0x4u | 0x2u}) {
         const unsigned word = round | prec | masks;
         const unsigned all = kMasks | 0x300 | 0x30000;
-        EXPECT_EQ(_control87(word, all) & all, word);
-        EXPECT_EQ(_controlfp(0, 0) & all, word);
+        EXPECT_EQ(_control87(word, all) & all, kvfp::kept_word(word) & all);
+        EXPECT_EQ(_controlfp(0, 0) & all, kvfp::kept_word(word) & all);
         _control87(saved, 0xffffffffu);
       }
   EXPECT_EQ(_control87(0, 0), saved);
@@ -70,6 +71,7 @@ TEST(Runtime, StatusFlagsFromSseCode) {
 }
 
 TEST(Runtime, UnmaskedZeroDivideTrapsInSseCode) {
+  if (!kvfp::traps_armable(0x8)) GTEST_SKIP() << "this processor keeps no trap enables";
   const int status = kvtest::run_in_child([] {
     _control87(0, 0x8);  // unmask zero divide only
     volatile double zero = 0.0, one = 1.0;

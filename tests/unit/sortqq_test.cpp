@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <math.h>
 #include <string.h>
-#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fpu_arch.h"
 #include "kavmor_test.h"
 
 namespace {
@@ -168,13 +168,14 @@ TEST(Sortqq, RealKindsMatchShellSort) {
   check_real_kind<double>(KAVMOR_SRT_REAL8);
 }
 
-// With denormals-are-zero a denormal equals zero yet differs from it.
+// With denormals-are-zero (flush-to-zero on Arm) a denormal equals zero yet
+// differs from it.
 TEST(Sortqq, RealKindsUnderDenormalsAreZero) {
-  const unsigned saved = _mm_getcsr();
-  _mm_setcsr(saved | 0x40);
+  const bool saved = kavmor::arch::denormals_are_zero();
+  kavmor::arch::set_denormals_are_zero(true);
   check_real_kind<double>(KAVMOR_SRT_REAL8);
   check_real_kind<float>(KAVMOR_SRT_REAL4);
-  _mm_setcsr(saved);
+  kavmor::arch::set_denormals_are_zero(saved);
 }
 
 TEST(Sortqq, ByteStringsMatchShellSort) {
