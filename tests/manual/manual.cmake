@@ -1,0 +1,68 @@
+# The manual's programs: every per-routine example (catalogue/examples/<family>/)
+# and every program of the guide (docs/guide/) is built and run with gfortran
+# and with each Flang release, and must print its "! Output:" block.  One test
+# per folder and compiler, so that CTest runs them side by side.
+file(GLOB _kv_example_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/catalogue/examples/*)
+set(_kv_manual_dirs "")
+foreach(dir ${_kv_example_dirs})
+  if(IS_DIRECTORY ${dir})
+    list(APPEND _kv_manual_dirs ${dir})
+  endif()
+endforeach()
+list(APPEND _kv_manual_dirs ${PROJECT_SOURCE_DIR}/docs/guide)
+set(_kv_run_examples ${CMAKE_CURRENT_SOURCE_DIR}/manual/run_examples.py)
+
+# gfortran: the build tree's modules and libraries.
+set(_kv_gf_flags "-I${KAVMOR_GEN}/modules -Wall ${KAVMOR_WERROR_FLAG} $<TARGET_FILE:kavmor> "
+                 "$<TARGET_FILE:kavmor_rt> -Wl,-rpath,$<TARGET_FILE_DIR:kavmor>")
+if(KAVMOR_SANITIZE)
+  string(REPLACE ";" " " _kv_san "${KAVMOR_SAN_FLAGS}")
+  list(APPEND _kv_gf_flags " ${_kv_san} $<JOIN:$<TARGET_OBJECTS:kavmor_sanitizer_options>, >")
+endif()
+string(CONCAT _kv_gf_flags ${_kv_gf_flags})
+foreach(dir ${_kv_manual_dirs})
+  get_filename_component(what ${dir} NAME)
+  set(guide "")
+  if(what STREQUAL "guide")
+    set(guide --guide)
+  endif()
+  add_test(NAME manual.gfortran.${what}
+           COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${CMAKE_Fortran_COMPILER}
+                   --flags "${_kv_gf_flags}" ${guide} ${dir})
+endforeach()
+
+# Flang: an installed tree, as a user's build sees it (pkg-config kavmor-flang).
+# KAVMOR_EXAMPLE_FLANG_COMPILERS lists the releases whose modules the tree has.
+set(_kv_prefix ${CMAKE_CURRENT_BINARY_DIR}/manual-prefix)
+add_test(NAME manual.install
+         COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
+                 ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${_kv_prefix})
+set_tests_properties(manual.install PROPERTIES FIXTURES_SETUP kavmor_manual_prefix)
+if(KAVMOR_FLANG)
+  set(KAVMOR_EXAMPLE_FLANG_COMPILERS ${KAVMOR_FLANG_COMPILER} CACHE STRING
+      "Flang compilers that build and run the manual's examples against the installed tree")
+  foreach(fc ${KAVMOR_EXAMPLE_FLANG_COMPILERS})
+    get_filename_component(fcname ${fc} NAME)
+    foreach(dir ${_kv_manual_dirs})
+      get_filename_component(what ${dir} NAME)
+      set(guide "")
+      if(what STREQUAL "guide")
+        set(guide --guide)
+      endif()
+      add_test(NAME manual.${fcname}.${what}
+               COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${fc}
+                       --pkg-config ${_kv_prefix} kavmor-flang ${guide} ${dir})
+      set_tests_properties(manual.${fcname}.${what} PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
+    endforeach()
+  endforeach()
+endif()
+
+# An editor's language server shows a routine's doc comment from the
+# installed interface module sources.
+find_program(KAVMOR_FORTLS fortls)
+if(KAVMOR_FORTLS)
+  add_test(NAME manual.fortls_hover
+           COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/manual/fortls_hover.py ${_kv_prefix}
+                   ${KAVMOR_FORTLS})
+  set_tests_properties(manual.fortls_hover PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
+endif()
