@@ -863,11 +863,14 @@ class Generator:
                 if not isinstance(refs, list):
                     self.problems.append(f"details/{f}.json: {sym}: see_also must be a list")
                     entry["see_also"] = refs = []
+                # A bare name is a routine of the library; other entries
+                # ("cpu_time (Fortran intrinsic)") are text.
                 for ref in refs:
-                    word = ref.split()[0].lower() if ref.split() else ""
-                    if " " not in ref.strip() and word not in self.by_name:
+                    if " " in ref.strip():
+                        continue
+                    if ref.lower() not in self.by_name:
                         self.problems.append(f"details/{f}.json: {sym}: see_also {ref!r} names no routine")
-                    elif word == r["name"].lower():
+                    elif ref.lower() == r["name"].lower():
                         self.problems.append(f"details/{f}.json: {sym}: see_also names the routine itself")
                 if "intrinsic_differs" in entry and r["name"].lower() not in intrinsic:
                     self.problems.append(f"details/{f}.json: {sym}: intrinsic_differs, but "
@@ -912,11 +915,9 @@ class Generator:
                 "family": r["family"]}
 
     def see_also_md(self, ref):
-        word = ref.split()[0] if ref.split() else ref
-        target = self.by_name.get(word.lower())
+        target = self.by_name.get(ref.lower()) if " " not in ref else None
         if target is not None:
-            rest = ref[len(word):]
-            return f"[`{target['name']}`](#{self.anchor(self.entry_title(target))}){self.md(rest)}"
+            return f"[`{target['name']}`](#{self.anchor(self.entry_title(target))})"
         m = re.match(r"^(\S+)( \(.*\))$", ref)
         return f"`{m.group(1)}`{self.md(m.group(2))}" if m else self.md(ref)
 
@@ -947,10 +948,9 @@ class Generator:
             out += [".SH EXAMPLE", ".nf"] + [self.roff_code(x) for x in ex["shown"].split("\n")] + [".fi"]
         refs = []
         for ref in e.get("see_also", []):
-            word = ref.split()[0] if ref.split() else ref
-            target = self.by_name.get(word.lower())
+            target = self.by_name.get(ref.lower()) if " " not in ref else None
             if target is not None:
-                refs.append(f"\\fB{self.roff(target['name'])}\\fR({MAN_SECTION}){self.roff(ref[len(word):])}")
+                refs.append(f"\\fB{self.roff(target['name'])}\\fR({MAN_SECTION})")
             else:
                 refs.append(self.roff(ref))
         fam = self.families[e["family"]]["title"]
