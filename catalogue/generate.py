@@ -993,11 +993,11 @@ class Generator:
         """Rows (bits, name, meaning) of a word's text table, high bits first."""
         rows = []
         for n, v in w["flags"]:
-            rows.append((v.bit_length() - 1, str(v.bit_length() - 1), n, f"flag, value {v} (0x{v:X})"))
+            rows.append((v.bit_length() - 1, str(v.bit_length() - 1), n, f"flag 0x{v:04X}"))
         for n, bits, vals in w["fields"]:
-            shown = ", ".join(f"{vn} = {v} (0x{v:X})" for vn, v in vals)
-            rows.append((bits[-1], self.bit_span(bits), n, f"field mask {int(sum(1 << b for b in bits))}"
-                         + (f"; values {shown}" if shown else "")))
+            shown = ", ".join(f"{vn} 0x{v:04X}" for vn, v in vals)
+            rows.append((bits[-1], self.bit_span(bits), n, f"field 0x{sum(1 << b for b in bits):04X}"
+                         + (f": {shown}" if shown else "")))
         for n, bits in w["brackets"]:
             rows.append((bits[-1] + 0.5, self.bit_span(bits), n, "mask of all the flags of those bits"))
         return [r[1:] for r in sorted(rows, key=lambda r: -r[0])]
@@ -1123,8 +1123,8 @@ class Generator:
         out = []
         for file, w, caption, test in self.fp_words():
             if r["family"] == self.parameter_family(w["prefix"]) and test(r):
-                out += [".SS " + caption.split(" (")[0]] + self.man_table(["Bits", "Name", "Meaning"],
-                                                                          self.fp_word_rows(w))
+                out += [".SS " + caption.split(" (")[0], self.roff(w["title"][0].upper() + w["title"][1:]) + "."]
+                out += self.man_table(["Bits", "Name", "Meaning"], self.fp_word_rows(w))
         if r["name"].lower() in ("signalqq", "raiseqq") and self.signal_rows():
             out += [".SS QQ signal numbers"] + self.man_table(
                 ["QQ name", "QQ", "System signal", "Number"], self.signal_rows())
