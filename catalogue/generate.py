@@ -970,7 +970,7 @@ class Generator:
         if group is None:
             return None
         values = [(n, int(v)) for n, _, v in group["values"] if n.startswith(prefix)]
-        flags, fields, brackets = [], [], []
+        flags, fields = [], []
         current = None
         for n, v in values:
             if "_MCW_" in n or "_MSW_" in n:
@@ -1047,7 +1047,7 @@ class Generator:
                 ("FPCW_", "fpcw.svg", "QQ floating-point control word (getcontrolfpqq, setcontrolfpqq)",
                  lambda r: "control word" in r["doc"]),
                 ("FPSW_", "fpsw.svg", "QQ floating-point status word (getstatusfpqq, clearstatusfpqq)",
-                 lambda r: "floating-point" in r["doc"] and "status" in r["doc"] or "exception flags" in r["doc"])):
+                 lambda r: "floating-point" in r["doc"] and ("status" in r["doc"] or "flags" in r["doc"]))):
             w = self.fp_word(prefix)
             if w:
                 out.append((file, w, caption, test))
@@ -1091,7 +1091,7 @@ class Generator:
     def family_pictures_md(self, fam):
         out = []
         for file, w, caption, _ in self.fp_words():
-            if self.families.get("signals") and fam == self.parameter_family(w["prefix"]):
+            if fam == self.parameter_family(w["prefix"]):
                 out += [f"#### {caption}", "", self.md(w["title"][0].upper() + w["title"][1:]) + ".", "",
                         f"![{caption}]({file})", ""]
                 out += self.md_table(["Bits", "Name", "Meaning"], self.fp_word_rows(w))

@@ -66,3 +66,9 @@ if(KAVMOR_FORTLS)
                    ${KAVMOR_FORTLS})
   set_tests_properties(manual.fortls_hover PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
 endif()
+
+# The machinery itself: the example format, the output check, the guide's
+# quotations and the generator's SEE ALSO, appendix and pictures.
+add_test(NAME manual.machinery
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/manual/manual_test.py
+                 ${CMAKE_Fortran_COMPILER})
