@@ -31,31 +31,40 @@ foreach(dir ${_kv_manual_dirs})
                    --flags "${_kv_gf_flags}" ${guide} ${dir})
 endforeach()
 
-# Flang: an installed tree, as a user's build sees it (pkg-config kavmor-flang).
-# KAVMOR_EXAMPLE_FLANG_COMPILERS lists the releases whose modules the tree has.
+# Flang: an installed tree, as a user's build sees it through pkg-config,
+# with each Flang release whose modules the build makes (kavmor-flang-NN for
+# each of KAVMOR_FLANG_RELEASES where the build has several, else the one
+# release of kavmor-flang).
 set(_kv_prefix ${CMAKE_CURRENT_BINARY_DIR}/manual-prefix)
 add_test(NAME manual.install
          COMMAND ${CMAKE_COMMAND} -E env --unset=DESTDIR
                  ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${_kv_prefix})
 set_tests_properties(manual.install PROPERTIES FIXTURES_SETUP kavmor_manual_prefix)
-if(KAVMOR_FLANG)
-  set(KAVMOR_EXAMPLE_FLANG_COMPILERS ${KAVMOR_FLANG_COMPILER} CACHE STRING
-      "Flang compilers that build and run the manual's examples against the installed tree")
-  foreach(fc ${KAVMOR_EXAMPLE_FLANG_COMPILERS})
-    get_filename_component(fcname ${fc} NAME)
-    foreach(dir ${_kv_manual_dirs})
-      get_filename_component(what ${dir} NAME)
-      set(guide "")
-      if(what STREQUAL "guide")
-        set(guide --guide)
-      endif()
-      add_test(NAME manual.${fcname}.${what}
-               COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${fc}
-                       --pkg-config ${_kv_prefix} kavmor-flang ${guide} ${dir})
-      set_tests_properties(manual.${fcname}.${what} PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
-    endforeach()
+set(_kv_manual_flangs "")
+if(KAVMOR_FLANG AND KAVMOR_FLANG_RELEASES)
+  foreach(rel ${KAVMOR_FLANG_RELEASES})
+    list(APPEND _kv_manual_flangs "${rel}|${_kv_flang_compiler_${rel}}|kavmor-flang-${rel}")
   endforeach()
+elseif(KAVMOR_FLANG)
+  list(APPEND _kv_manual_flangs "${KAVMOR_FLANG_MAJOR}|${KAVMOR_FLANG_COMPILER}|kavmor-flang")
 endif()
+foreach(flang ${_kv_manual_flangs})
+  string(REPLACE "|" ";" flang "${flang}")
+  list(GET flang 0 rel)
+  list(GET flang 1 fc)
+  list(GET flang 2 pc)
+  foreach(dir ${_kv_manual_dirs})
+    get_filename_component(what ${dir} NAME)
+    set(guide "")
+    if(what STREQUAL "guide")
+      set(guide --guide)
+    endif()
+    add_test(NAME manual.flang-${rel}.${what}
+             COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${fc}
+                     --pkg-config ${_kv_prefix} ${pc} ${guide} ${dir})
+    set_tests_properties(manual.flang-${rel}.${what} PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
+  endforeach()
+endforeach()
 
 # An editor's language server shows a routine's doc comment from the
 # installed interface module sources.
