@@ -798,9 +798,10 @@ class Generator:
             "Generated from `catalogue/kavmor.json` and `catalogue/details/` by `catalogue/generate.py`.",
             "Every routine is an external procedure. Fortran programs get its explicit interface with",
             "`use kavmor_port` (UNIX-style, QQ and IEEE routines) or `use kavmor_posix` (the POSIX",
-            "binding); C and C++ callers include `<kavmor.h>`. Routines marked *C* are for other compiled",
-            "code and take their arguments by value. Each routine also has a manual page in section 3",
-            "(`man getfileinfoqq`).",
+            "binding); C and C++ callers include `<kavmor.h>`. Each routine has an example program, the",
+            "related routines, and a manual page in section 3 (`man getfileinfoqq`). The C-convention",
+            "entry points and data that only the library's own layers use are in the appendix. A guide",
+            "by task is in [guide.md](guide.md).",
             "",
         ]
         out += self.intrinsic_section_md()
