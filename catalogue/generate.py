@@ -765,8 +765,7 @@ class Generator:
             out.append("")
         for n in e["notes"]:
             out += [md(n), ""]
-        if not e["c_only"]:
-            out += self.manual_md(e)
+        out += self.manual_md(e)
         return out
 
     def values_section_md(self):
@@ -856,7 +855,12 @@ class Generator:
 
     def check_manual_fields(self):
         self.by_name = {r["name"].lower(): r for r in self.routines if not self.layer_only(r)}
-        intrinsic = set(self.intrinsic_list())
+        # SEE ALSO may also name a layer symbol, by its symbol (its entry is
+        # in the appendix).
+        self.see_index = dict(self.by_name)
+        for r in self.routines:
+            if self.layer_only(r):
+                self.see_index.setdefault(r["symbol"].lower(), r)
         for f, d in self.details.items():
             for sym, entry in d.get("routines", {}).items():
                 r = self.by_symbol[sym]
@@ -869,13 +873,10 @@ class Generator:
                 for ref in refs:
                     if " " in ref.strip():
                         continue
-                    if ref.lower() not in self.by_name:
+                    if ref.lower() not in self.see_index:
                         self.problems.append(f"details/{f}.json: {sym}: see_also {ref!r} names no routine")
-                    elif ref.lower() == r["name"].lower():
+                    elif self.see_index[ref.lower()] is r:
                         self.problems.append(f"details/{f}.json: {sym}: see_also names the routine itself")
-                if "intrinsic_differs" in entry and r["name"].lower() not in intrinsic:
-                    self.problems.append(f"details/{f}.json: {sym}: intrinsic_differs, but "
-                                         f"{r['name']} is no intrinsic's name")
         # The example an entry shows: the file named after the routine, or
         # else the first file that names it.
         self.example_of = {}
@@ -916,9 +917,10 @@ class Generator:
                 "family": r["family"]}
 
     def see_also_md(self, ref):
-        target = self.by_name.get(ref.lower()) if " " not in ref else None
+        target = self.see_index.get(ref.lower()) if " " not in ref else None
         if target is not None:
-            return f"[`{target['name']}`](#{self.anchor(self.entry_title(target))})"
+            shown = target["symbol"] if self.layer_only(target) else target["name"]
+            return f"[`{shown}`](#{self.anchor(self.entry_title(target))})"
         m = re.match(r"^(\S+)( \(.*\))$", ref)
         return f"`{m.group(1)}`{self.md(m.group(2))}" if m else self.md(ref)
 
@@ -949,8 +951,10 @@ class Generator:
             out += [".SH EXAMPLE", ".nf"] + [self.roff_code(x) for x in ex["shown"].split("\n")] + [".fi"]
         refs = []
         for ref in e.get("see_also", []):
-            target = self.by_name.get(ref.lower()) if " " not in ref else None
-            if target is not None:
+            target = self.see_index.get(ref.lower()) if " " not in ref else None
+            if target is not None and self.layer_only(target):  # no page: the reference's appendix
+                refs.append(f"\\fB{self.roff(target['symbol'])}\\fR (reference)")
+            elif target is not None:
                 refs.append(f"\\fB{self.roff(target['name'])}\\fR({MAN_SECTION})")
             else:
                 refs.append(self.roff(ref))

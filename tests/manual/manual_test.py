@@ -102,11 +102,11 @@ class Generator(unittest.TestCase):
 
     def test_see_also_must_name_routines(self):
         details = {"time": {"routines": {"etime_": {"see_also": [
-            "dtime", "no_such_routine", "etime", "cpu_time (Fortran intrinsic)"]}}}}
+            "dtime", "no_such_routine", "etime", "cpu_time (Fortran intrinsic)", "allocCstr"]}}}}
         problems = self.make(details).problems
         self.assertTrue(any("'no_such_routine' names no routine" in p for p in problems), problems)
         self.assertTrue(any("names the routine itself" in p for p in problems), problems)
-        self.assertFalse(any("dtime" in p or "cpu_time" in p for p in problems), problems)
+        self.assertFalse(any(x in p for p in problems for x in ("dtime", "cpu_time", "allocCstr")), problems)
 
     def test_example_of_a_routine_of_another_family_is_refused(self):
         ex = {"family": "files", "file": "x.f90", "stem": "x", "names": ["etime"], "problems": [],
