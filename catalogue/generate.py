@@ -1010,40 +1010,45 @@ class Generator:
     def fp_word_svg(self, w, caption):
         box, left, top = 44, 20, 40
         width = left * 2 + 16 * box
-        owner = {}
-        for n, v in w["flags"]:
-            owner[v.bit_length() - 1] = n[len(w["prefix"]):]
-        for n, bits, _ in w["fields"]:
-            for b in bits:
-                owner[b] = None
+        x_of = lambda bit: left + (15 - bit) * box          # left edge of a bit's box
         esc = lambda t: t.replace("&", "&amp;").replace("<", "&lt;")
+        short = lambda n: n[len(w["prefix"]):].replace("MCW_", "").replace("MSW_", "")
+        flags = {v.bit_length() - 1: n for n, v in w["flags"]}
+        in_field = {b for _, bits, _ in w["fields"] for b in bits}
         out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{{height}}" '
-               f'font-family="monospace" font-size="12">',
-               f'<rect width="100%" height="100%" fill="white"/>',
+               'font-family="monospace" font-size="12">',
+               '<rect width="100%" height="100%" fill="white"/>',
                f'<text x="{left}" y="18" font-size="14">{esc(caption)}</text>']
         for b in range(16):
-            x = left + (15 - b) * box
-            used = b in owner
-            fill = "#dde8f6" if owner.get(b) else ("#f6e6c8" if used else "#eeeeee")
-            out.append(f'<rect x="{x}" y="{top}" width="{box}" height="{box}" fill="{fill}" stroke="black"/>')
-            out.append(f'<text x="{x + box // 2}" y="{top - 4}" text-anchor="middle">{b}</text>')
-            if owner.get(b):
-                out.append(f'<text x="{x + box // 2}" y="{top + box + 14}" text-anchor="end" '
-                           f'transform="rotate(-60 {x + box // 2} {top + box + 14})">{esc(owner[b])}</text>')
+            out.append(f'<text x="{x_of(b) + box // 2}" y="{top - 4}" text-anchor="middle">{b}</text>')
+            if b in in_field:
+                continue
+            fill = "#dde8f6" if b in flags else "#eeeeee"
+            out.append(f'<rect x="{x_of(b)}" y="{top}" width="{box}" height="{box}" fill="{fill}" stroke="black"/>')
+            if b in flags:
+                cx, cy = x_of(b) + box // 2, top + box + 14
+                out.append(f'<text x="{cx}" y="{cy}" text-anchor="end" transform="rotate(-60 {cx} {cy})">'
+                           f'{esc(short(flags[b]))}</text>')
+        for n, bits, _ in w["fields"]:                       # one box per field
+            x0 = x_of(bits[-1])
+            span = len(bits) * box
+            out.append(f'<rect x="{x0}" y="{top}" width="{span}" height="{box}" fill="#f6e6c8" stroke="black"/>')
+            out.append(f'<text x="{x0 + span // 2}" y="{top + box // 2 + 4}" text-anchor="middle">'
+                       f'{esc(short(n))}</text>')
         y = top + box + 100
+        legend = "blue: a flag of its own (" + ("set = masked" if "masked" in w["title"] else "set = raised") \
+            + "); beige: a field; grey: not used"
+        out.append(f'<text x="{left}" y="{y}">{esc(legend)}</text>')
+        y += 22
         for n, bits, vals in w["fields"]:
-            x0 = left + (15 - bits[-1]) * box
-            x1 = left + (16 - bits[0]) * box
-            out.append(f'<text x="{(x0 + x1) // 2}" y="{top + box // 2 + 4}" text-anchor="middle">'
-                       f'{esc(n[len(w["prefix"]):].replace("MCW_", "").replace("MSW_", ""))}</text>')
-            shown = ", ".join(f"{vn[len(w['prefix']):]} {v >> bits[0]}" for vn, v in vals)
+            shown = ", ".join(f"{(v >> bits[0]):0{len(bits)}b} {vn}" for vn, v in vals)
             out.append(f'<text x="{left}" y="{y}">{esc(n)} (bits {self.bit_span(bits)}): {esc(shown)}</text>')
             y += 18
         for n, bits in w["brackets"]:
             out.append(f'<text x="{left}" y="{y}">{esc(n)}: bits {self.bit_span(bits)}, all the flags</text>')
             y += 18
         out.append("</svg>")
-        return "\n".join(out).replace("{height}", str(y + 10)) + "\n"
+        return "\n".join(out).replace("{height}", str(y + 6)) + "\n"
 
     def fp_words(self):
         """(file name, word, caption, routine test) of each drawn word."""
