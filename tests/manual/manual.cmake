@@ -15,7 +15,11 @@ set(_kv_run_examples ${CMAKE_CURRENT_SOURCE_DIR}/manual/run_examples.py)
 # gfortran: the build tree's modules and libraries.
 set(_kv_gf_flags "-I${KAVMOR_GEN}/modules -Wall ${KAVMOR_WERROR_FLAG} $<TARGET_FILE:kavmor> "
                  "$<TARGET_FILE:kavmor_rt> -Wl,-rpath,$<TARGET_FILE_DIR:kavmor>")
-if(KAVMOR_SANITIZE)
+if(NOT KAVMOR_SANITIZE)
+  # A linker warning fails the example: an internal procedure passed as a
+  # handler, for one, needs an executable stack.
+  list(APPEND _kv_gf_flags " -Wl,--fatal-warnings")
+else()
   string(REPLACE ";" " " _kv_san "${KAVMOR_SAN_FLAGS}")
   list(APPEND _kv_gf_flags " ${_kv_san} $<JOIN:$<TARGET_OBJECTS:kavmor_sanitizer_options>, >")
 endif()
