@@ -10,7 +10,9 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
   fortran/kavmor_posix.f90  explicit interfaces of the POSIX binding, with
                             every named constant of its table
   docs/reference.md         every routine by family: description, declaration,
-                            arguments, result, errors, and each family's example
+                            arguments, result, errors, example, SEE ALSO, and each
+                            family's example; the layer symbols in an appendix
+  docs/fpcw.svg, fpsw.svg   bit diagrams of the QQ floating-point words
   man/man3/NAME.3kavmor     the same text as one manual page per routine, in
                             section 3 with the library's own suffix, so that
                             exit(3), system(3) ... of the C library stay first
@@ -24,11 +26,21 @@ exported routine and object.  From it this script writes, under OUTPUT_DIR:
                             (and the __wrap_ names of flang_runtime_names)
 
 Usage: generate.py CATALOGUE OUTPUT_DIR [--constants SOURCE_OF_CONSTANT_TABLE]
-                   [--details DIR] [--examples DIR] [--strict] [--arch x86_64|aarch64]
+                   [--details DIR] [--examples DIR] [--structures FILE]
+                   [--signals SOURCE_OF_SIGNAL_TABLE] [--strict] [--check-manual]
+                   [--check-guide GUIDE_MD] [--refresh-guide GUIDE_MD] [--arch x86_64|aarch64]
 
 The reference text of each family lives beside the catalogue, in
 details/<family>.json (intro; per external symbol: description, args,
-result, failure, errors, aarch64: what differs on 64-bit Arm) and examples/<family>.f90 (a complete program).
+result, failure, errors, see_also, intrinsic_differs, aarch64: what differs
+on 64-bit Arm) and
+examples/<family>.f90 (a complete program).  Each routine's own example is
+examples/<family>/<name>.f90: its first line "! Example of: name, ..." names
+the routines whose entries show it, and it ends with the output it prints
+(see parse_example; the tests run every one).  structures.json describes the
+POSIX binding's records for their table; --signals reads the QQ signal
+translation table for the signal numbers' table.  --check-manual fails where
+a routine a Fortran program calls lacks its example or SEE ALSO.
 Either may be missing, and so may any entry of a details file: the
 reference then falls back to the catalogue's one-line doc.  Text for a
 routine or argument the catalogue does not have is left out and reported;
@@ -136,7 +148,8 @@ def c_join(ctype, name):
 
 class Generator:
     arch = "x86_64"  # the target processor: the named constants' values are its own
-    def __init__(self, data, constants_src=None, details=None, examples=None):
+    def __init__(self, data, constants_src=None, details=None, examples=None, routine_examples=None,
+                 structures=None, sigxlat_src=None):
         # files() writes the gfortran flavour's files, then the Flang ones.
         self.flavour = "gfortran"
         self.families = data["families"]
@@ -154,6 +167,9 @@ class Generator:
         self.constants_src = constants_src
         self.details = details or {}    # family -> parsed details file
         self.examples = examples or {}  # family -> text of its example program
+        self.routine_examples = routine_examples or []  # parsed examples/<family>/<name>.f90
+        self.structures = structures or {}  # the POSIX binding's record types (structures.json)
+        self.sigxlat_src = sigxlat_src
         self._constants = None
         symbols = set()
         for r in self.routines:
@@ -228,6 +244,7 @@ class Generator:
                     self.problems.append(f"details/{f}.json: {sym}: errors must be pairs [value, when]")
                     entry["errors"] = [e if isinstance(e, list) and len(e) == 2 else [str(e), ""]
                                        for e in errors]
+        self.check_manual_fields()
 
     @staticmethod
     def tkr(a):
@@ -614,6 +631,7 @@ class Generator:
                 continue
             out.append(f"    ! ---- {info['title']}")
             for r in rs:
+                out += self.doc_comment(r, "    ")
                 out += self.f_interface(r)
         out.append("  end interface")
         # A generic name is the base routine's own name; its specifics keep
@@ -625,6 +643,7 @@ class Generator:
             out += ["", f"  interface {gname}"]
             for r in rs:
                 if r not in stated:
+                    out += self.doc_comment(r, "    ")
                     out += self.f_interface(r)
             wrappers = [w for r0, _, _, w in forms if r0 in rs]
             wrappers += [f"{r['name']}_{k}" for r in stated if r["name"] == gname for k in ("sub", "fun")]
@@ -885,6 +904,7 @@ class Generator:
             "declaration": [self.c_prototype(r)] if c_only else self.f_interface(r, indent=0),
             "args": args, "result_type": result_type, "result": d.get("result"),
             "failure": d.get("failure"), "errors": d.get("errors"), "notes": notes,
+            **self.manual_entry(r),
         }
 
     def intrinsic_list(self):
@@ -995,6 +1015,7 @@ class Generator:
             out.append("")
         for n in e["notes"]:
             out += [md(n), ""]
+        out += self.manual_md(e)
         return out
 
     def values_section_md(self):
@@ -1037,10 +1058,11 @@ class Generator:
             "Generated from `catalogue/kavmor.json` and `catalogue/details/` by `catalogue/generate.py`.",
             "Every routine is an external procedure. Fortran programs get its explicit interface with",
             "`use kavmor_port` (UNIX-style, QQ and IEEE routines) or `use kavmor_posix` (the POSIX",
-            "binding); C and C++ callers include `<kavmor.h>`. Routines marked *C* are for other compiled",
-            "code and take their arguments by value. Each routine also has a manual page in section 3",
-            "(`man getfileinfoqq`). A routine that behaves otherwise on 64-bit Arm (aarch64) than on",
-            "x86-64 says so in a note.",
+            "binding); C and C++ callers include `<kavmor.h>`. Each routine has an example program, the",
+            "related routines, and a manual page in section 3 (`man getfileinfoqq`). The C-convention",
+            "entry points and data that only the library's own layers use are in the appendix. A routine",
+            "that behaves otherwise on 64-bit Arm (aarch64) than on x86-64 says so in a note. A guide",
+            "by task is in [guide.md](guide.md).",
             "",
         ]
         out += self.intrinsic_section_md()
@@ -1052,11 +1074,11 @@ class Generator:
         for fam, info in self.families.items():
             if any(r["family"] == fam for r in self.routines):
                 out.append(f"- [{info['title']}](#{anchor(info['title'])})")
-        out += ["- [Named values](#named-values)", ""]
+        out += ["- [Named values](#named-values)",
+                "- [Appendix: used by the library's own layers](#appendix-used-by-the-librarys-own-layers)", ""]
         for fam, info in self.families.items():
-            rs = [r for r in self.routines if r["family"] == fam]
-            ds = [d for d in self.data if d["family"] == fam]
-            if not rs and not ds:
+            rs = [r for r in self.routines if r["family"] == fam and not self.layer_only(r)]
+            if not rs:
                 continue
             out += [f"## {info['title']}", ""]
             intro = self.details.get(fam, {}).get("intro")
@@ -1064,15 +1086,360 @@ class Generator:
                 out += [self.md(intro), ""]
             if fam in self.examples:
                 out += ["Example:", "", "```fortran", self.examples[fam].rstrip("\n"), "```", ""]
+            out += self.family_pictures_md(fam)
             for ty in self.types:
                 if ty["family"] == fam:
                     out += self.type_md(ty)
             for r in rs:
                 out += self.md_entry(self.entry(r))
-            for d in ds:
-                out += [f"### `{d['symbol']}` (data)", "", d["doc"], "", "```c", f"extern {d['cdecl']};", "```", ""]
         out += self.values_section_md()
+        out += self.layer_appendix_md()
         return "\n".join(out).rstrip("\n") + "\n"
+
+    # ------------------------------------------------------------ examples, SEE ALSO, pictures
+    # What a reader learns from beside the facts of an entry: the example
+    # program of each routine (examples/<family>/<name>.f90), its related
+    # routines, how it differs from a compiler intrinsic of its name, and the
+    # pictures of the bit words, records and signal numbers.
+
+    @staticmethod
+    def layer_only(r):
+        """A routine that only the library's own layers and other compiled code call."""
+        return r.get("convention") == "c"
+
+    @staticmethod
+    def anchor(title):
+        """The anchor a Markdown renderer gives a heading."""
+        return re.sub(r"[^a-z0-9 _-]", "", title.replace("`", "").lower()).replace(" ", "-")
+
+    def entry_title(self, r):
+        return f"`{r['symbol']}` (C)" if self.layer_only(r) else f"`{r['name']}` — `{r['symbol']}`"
+
+    def check_manual_fields(self):
+        self.by_name = {r["name"].lower(): r for r in self.routines if not self.layer_only(r)}
+        # SEE ALSO may also name a layer symbol, by its symbol (its entry is
+        # in the appendix).
+        self.see_index = dict(self.by_name)
+        for r in self.routines:
+            if self.layer_only(r):
+                self.see_index.setdefault(r["symbol"].lower(), r)
+        for f, d in self.details.items():
+            for sym, entry in d.get("routines", {}).items():
+                r = self.by_symbol[sym]
+                refs = entry.get("see_also", [])
+                if not isinstance(refs, list):
+                    self.problems.append(f"details/{f}.json: {sym}: see_also must be a list")
+                    entry["see_also"] = refs = []
+                # A bare name is a routine of the library; other entries
+                # ("cpu_time (Fortran intrinsic)") are text.
+                for ref in refs:
+                    if " " in ref.strip():
+                        continue
+                    if ref.lower() not in self.see_index:
+                        self.problems.append(f"details/{f}.json: {sym}: see_also {ref!r} names no routine")
+                    elif self.see_index[ref.lower()] is r:
+                        self.problems.append(f"details/{f}.json: {sym}: see_also names the routine itself")
+        # The example an entry shows: the file named after the routine, or
+        # else the first file that names it.
+        self.example_of = {}
+        for ex in self.routine_examples:
+            where = f"examples/{ex['family']}/{ex['file']}"
+            self.problems += [f"{where}: {p}" for p in ex["problems"]]
+            for n in ex["names"]:
+                r = self.by_name.get(n.lower())
+                if r is None or r["family"] != ex["family"]:
+                    self.problems.append(f"{where}: {n} is no routine of the family {ex['family']}")
+                    continue
+                cur = self.example_of.get(n.lower())
+                if cur is None or (ex["stem"].lower() == n.lower() and cur["stem"].lower() != n.lower()):
+                    self.example_of[n.lower()] = ex
+
+    def manual_gaps(self):
+        """What the manual still lacks: a user routine without example, SEE ALSO or intrinsic line."""
+        gaps = []
+        intrinsic = set(self.intrinsic_list())
+        for r in self.routines:
+            if self.layer_only(r):
+                continue
+            d = self.detail(r)
+            where = f"{r['family']}: {r['name']}"
+            if r["name"].lower() not in self.example_of:
+                gaps.append(f"{where}: no example file names it (examples/{r['family']}/)")
+            if not d.get("see_also"):
+                gaps.append(f"{where}: no see_also in details/{r['family']}.json")
+            if r["name"].lower() in intrinsic and not d.get("intrinsic_differs"):
+                gaps.append(f"{where}: no intrinsic_differs in details/{r['family']}.json")
+        return gaps
+
+    def manual_entry(self, r):
+        """The manual's parts of an entry, for entry()."""
+        d = self.detail(r)
+        return {"example": self.example_of.get(r["name"].lower()) if not self.layer_only(r) else None,
+                "see_also": list(d.get("see_also", [])), "intrinsic_differs": d.get("intrinsic_differs"),
+                "family": r["family"]}
+
+    def see_also_md(self, ref):
+        target = self.see_index.get(ref.lower()) if " " not in ref else None
+        if target is not None:
+            shown = target["symbol"] if self.layer_only(target) else target["name"]
+            return f"[`{shown}`](#{self.anchor(self.entry_title(target))})"
+        m = re.match(r"^(\S+)( \(.*\))$", ref)
+        return f"`{m.group(1)}`{self.md(m.group(2))}" if m else self.md(ref)
+
+    def manual_md(self, e):
+        out = []
+        if e.get("intrinsic_differs"):
+            out += [f"**Against the compilers' intrinsic:** {self.md(e['intrinsic_differs'])}", ""]
+        ex = e.get("example")
+        if ex:
+            out += [f"**Example** (`catalogue/examples/{ex['family']}/{ex['file']}`):", "",
+                    "```fortran", ex["shown"], "```", ""]
+        fam = self.families[e["family"]]["title"]
+        refs = [self.see_also_md(x) for x in e.get("see_also", [])]
+        refs.append(f"the family [{fam}](#{self.anchor(fam)})")
+        out += ["**See also:** " + ", ".join(refs) + ".", ""]
+        return out
+
+    @staticmethod
+    def roff_code(line):
+        line = line.replace("\\", "\\e")
+        return "\\&" + line if line.startswith((".", "'")) else line
+
+    def manual_man(self, e):
+        """EXAMPLE and SEE ALSO of a manual page (the intrinsic line goes to NOTES)."""
+        out = []
+        ex = e.get("example")
+        if ex:
+            out += [".SH EXAMPLE", ".nf"] + [self.roff_code(x) for x in ex["shown"].split("\n")] + [".fi"]
+        refs = []
+        for ref in e.get("see_also", []):
+            target = self.see_index.get(ref.lower()) if " " not in ref else None
+            if target is not None and self.layer_only(target):  # no page: the reference's appendix
+                refs.append(f"\\fB{self.roff(target['symbol'])}\\fR (reference)")
+            elif target is not None:
+                refs.append(f"\\fB{self.roff(target['name'])}\\fR({MAN_SECTION})")
+            else:
+                refs.append(self.roff(ref))
+        fam = self.families[e["family"]]["title"]
+        family = (f"{'the' if refs else 'The'} family \\(lq{self.roff(fam)}\\(rq in the kavmor reference "
+                  "(reference.md in the documentation directory)")
+        out += [".SH SEE ALSO", (", ".join(refs) + "; " if refs else "") + family + "."]
+        return out
+
+    # The QQ floating-point words, drawn from the bit values of their named
+    # values in catalogue order: single bits before any mask are flags; a
+    # *_MCW_* / *_MSW_* mask followed by values is a field with those values,
+    # one followed by none only spans the flags.
+
+    def fp_word(self, prefix):
+        group = next((g for g in self.parameters.get("port", [])
+                      if any(n.startswith(prefix) for n, _, _ in g["values"])), None)
+        if group is None:
+            return None
+        values = [(n, int(v)) for n, _, v in group["values"] if n.startswith(prefix)]
+        flags, fields = [], []
+        current = None
+        for n, v in values:
+            if "_MCW_" in n or "_MSW_" in n:
+                current = [n, [b for b in range(16) if v >> b & 1], []]
+                fields.append(current)
+            elif current is None:
+                flags.append((n, v))
+            else:
+                current[2].append((n, v))
+        brackets = [(n, bits) for n, bits, vals in fields if not vals]
+        fields = [(n, bits, vals) for n, bits, vals in fields if vals]
+        return {"title": group["title"], "flags": flags, "fields": fields, "brackets": brackets,
+                "prefix": prefix}
+
+    @staticmethod
+    def bit_span(bits):
+        return f"{bits[0]}" if len(bits) == 1 else f"{bits[-1]}-{bits[0]}"
+
+    def fp_word_rows(self, w):
+        """Rows (bits, name, meaning) of a word's text table, high bits first."""
+        rows = []
+        for n, v in w["flags"]:
+            rows.append((v.bit_length() - 1, str(v.bit_length() - 1), n, f"flag 0x{v:04X}"))
+        for n, bits, vals in w["fields"]:
+            shown = ", ".join(f"{vn} 0x{v:04X}" for vn, v in vals)
+            rows.append((bits[-1], self.bit_span(bits), n, f"field 0x{sum(1 << b for b in bits):04X}"
+                         + (f": {shown}" if shown else "")))
+        for n, bits in w["brackets"]:
+            rows.append((bits[-1] + 0.5, self.bit_span(bits), n, "mask of all the flags of those bits"))
+        return [r[1:] for r in sorted(rows, key=lambda r: -r[0])]
+
+    def fp_word_svg(self, w, caption):
+        box, left, top = 44, 20, 40
+        width = left * 2 + 16 * box
+        x_of = lambda bit: left + (15 - bit) * box          # left edge of a bit's box
+        esc = lambda t: t.replace("&", "&amp;").replace("<", "&lt;")
+        short = lambda n: n[len(w["prefix"]):].replace("MCW_", "").replace("MSW_", "")
+        flags = {v.bit_length() - 1: n for n, v in w["flags"]}
+        in_field = {b for _, bits, _ in w["fields"] for b in bits}
+        out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{{height}}" '
+               'font-family="monospace" font-size="12">',
+               '<rect width="100%" height="100%" fill="white"/>',
+               f'<text x="{left}" y="18" font-size="14">{esc(caption)}</text>']
+        for b in range(16):
+            out.append(f'<text x="{x_of(b) + box // 2}" y="{top - 4}" text-anchor="middle">{b}</text>')
+            if b in in_field:
+                continue
+            fill = "#dde8f6" if b in flags else "#eeeeee"
+            out.append(f'<rect x="{x_of(b)}" y="{top}" width="{box}" height="{box}" fill="{fill}" stroke="black"/>')
+            if b in flags:
+                cx, cy = x_of(b) + box // 2, top + box + 14
+                out.append(f'<text x="{cx}" y="{cy}" text-anchor="end" transform="rotate(-60 {cx} {cy})">'
+                           f'{esc(short(flags[b]))}</text>')
+        for n, bits, _ in w["fields"]:                       # one box per field
+            x0 = x_of(bits[-1])
+            span = len(bits) * box
+            out.append(f'<rect x="{x0}" y="{top}" width="{span}" height="{box}" fill="#f6e6c8" stroke="black"/>')
+            out.append(f'<text x="{x0 + span // 2}" y="{top + box // 2 + 4}" text-anchor="middle">'
+                       f'{esc(short(n))}</text>')
+        y = top + box + 100
+        legend = "blue: a flag of its own (" + ("set = masked" if "masked" in w["title"] else "set = raised") \
+            + "); beige: a field; grey: not used"
+        out.append(f'<text x="{left}" y="{y}">{esc(legend)}</text>')
+        y += 22
+        for n, bits, vals in w["fields"]:
+            shown = ", ".join(f"{(v >> bits[0]):0{len(bits)}b} {vn}" for vn, v in vals)
+            out.append(f'<text x="{left}" y="{y}">{esc(n)} (bits {self.bit_span(bits)}): {esc(shown)}</text>')
+            y += 18
+        for n, bits in w["brackets"]:
+            out.append(f'<text x="{left}" y="{y}">{esc(n)}: bits {self.bit_span(bits)}, all the flags</text>')
+            y += 18
+        out.append("</svg>")
+        return "\n".join(out).replace("{height}", str(y + 6)) + "\n"
+
+    def fp_words(self):
+        """(file name, word, caption, routine test) of each drawn word."""
+        out = []
+        for prefix, file, caption, test in (
+                ("FPCW_", "fpcw.svg", "QQ floating-point control word (getcontrolfpqq, setcontrolfpqq)",
+                 lambda r: "control word" in r["doc"]),
+                ("FPSW_", "fpsw.svg", "QQ floating-point status word (getstatusfpqq, clearstatusfpqq)",
+                 lambda r: "floating-point" in r["doc"] and ("status" in r["doc"] or "flags" in r["doc"]))):
+            w = self.fp_word(prefix)
+            if w:
+                out.append((file, w, caption, test))
+        return out
+
+    def signal_pairs(self):
+        """(QQ name, QQ number, system number) from the library's translation table."""
+        if not self.sigxlat_src:
+            return []
+        text = Path(self.sigxlat_src).read_text()
+        body = text[text.index("sigXlatTable"):]
+        body = body[: body.index(";")]
+        pairs = [(int(a), int(b)) for a, b in re.findall(r"\{\s*(\d+)\s*,\s*(\d+)\s*\}", body)]
+        qq = {int(v): n for g in self.parameters.get("port", []) for n, _, v in g["values"]
+              if n.startswith("SIG_")}
+        return [(qq.get(a, "?"), a, b) for a, b in pairs]
+
+    # Linux signal numbers, the same on x86-64 and aarch64.
+    SYSTEM_SIGNALS = {1: "SIGHUP", 2: "SIGINT", 3: "SIGQUIT", 4: "SIGILL", 5: "SIGTRAP", 6: "SIGABRT",
+                      7: "SIGBUS", 8: "SIGFPE", 9: "SIGKILL", 10: "SIGUSR1", 11: "SIGSEGV", 12: "SIGUSR2",
+                      13: "SIGPIPE", 14: "SIGALRM", 15: "SIGTERM"}
+
+    def signal_rows(self):
+        name = lambda n: self.SYSTEM_SIGNALS.get(n, f"real-time signal {n}" if n >= 32 else str(n))
+        return [(qn, str(q), name(s), str(s)) for qn, q, s in self.signal_pairs()]
+
+    def structure_rows(self):
+        rows = []
+        for st in self.structures.get("structures", []):
+            for i, (comp, kind, access) in enumerate(st["components"]):
+                rows.append((f"{st['code']} \"{st['name']}\"" if i == 0 else "", comp, kind, access,
+                             ", ".join(st["filled_by"]) if i == 0 else ""))
+        return rows
+
+    @staticmethod
+    def md_table(head, rows):
+        cell = lambda s: str(s).replace("|", "\\|")
+        return (["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+                + ["| " + " | ".join(cell(c) for c in row) + " |" for row in rows] + [""])
+
+    def family_pictures_md(self, fam):
+        out = []
+        for file, w, caption, _ in self.fp_words():
+            if fam == self.parameter_family(w["prefix"]):
+                out += [f"#### {caption}", "", self.md(w["title"][0].upper() + w["title"][1:]) + ".", "",
+                        f"![{caption}]({file})", ""]
+                out += self.md_table(["Bits", "Name", "Meaning"], self.fp_word_rows(w))
+        if fam == self.parameter_family("SIG_") and self.signal_rows():
+            out += ["#### QQ signal numbers and the system's", "",
+                    "`signalqq` and `raiseqq` take the QQ numbers; `signal`, `kill` and the POSIX binding "
+                    "take the system's (Linux) numbers.", ""]
+            out += self.md_table(["QQ name", "QQ number", "System signal", "System number"], self.signal_rows())
+        if fam == "posix_core" and self.structures:
+            out += ["#### The structure records and their components", "", self.md(self.structures["doc"]), ""]
+            out += self.md_table(["Type", "Components", "Kind", "Read and set with", "Filled or read by"],
+                                 [(f"`{a}`" if a else "", f"`{b}`", c, d, e)
+                                  for a, b, c, d, e in self.structure_rows()])
+        return out
+
+    def parameter_family(self, prefix):
+        for g in self.parameters.get("port", []):
+            if any(n.startswith(prefix) for n, _, _ in g["values"]):
+                return g.get("family")
+        return None
+
+    @staticmethod
+    def man_table(head, rows):
+        widths = [max(len(str(x)) for x in col) for col in zip(head, *rows)]
+        line = lambda row: "  ".join(str(c).ljust(w) for c, w in zip(row, widths[:-1])) + "  " + str(row[-1])
+        return [".PP", ".nf", line(head)] + [Generator.roff_code(line(r)) for r in rows] + [".fi"]
+
+    def pictures_man(self, r):
+        out = []
+        for file, w, caption, test in self.fp_words():
+            if r["family"] == self.parameter_family(w["prefix"]) and test(r):
+                out += [".SS " + caption.split(" (")[0], self.roff(w["title"][0].upper() + w["title"][1:]) + "."]
+                out += self.man_table(["Bits", "Name", "Meaning"], self.fp_word_rows(w))
+        if r["name"].lower() in ("signalqq", "raiseqq") and self.signal_rows():
+            out += [".SS QQ signal numbers"] + self.man_table(
+                ["QQ name", "QQ", "System signal", "Number"], self.signal_rows())
+        if self.structures and (r["name"].lower() == "pxfstructcreate"):
+            out += [".SS Structure records"] + self.man_table(
+                ["Type", "Components", "Kind", "Accessors"], [x[:4] for x in self.structure_rows()])
+        return out
+
+    def layer_appendix_md(self):
+        out = ["## Appendix: used by the library's own layers", "",
+               "C-convention entry points and data that the library's layers, its run-time layer and "
+               "other compiled code use; a Fortran program has no need of them. They are exported and "
+               "declared in `<kavmor.h>`, and have no manual pages.", ""]
+        for fam, info in self.families.items():
+            rs = [r for r in self.routines if r["family"] == fam and self.layer_only(r)]
+            ds = [d for d in self.data if d["family"] == fam]
+            if not rs and not ds:
+                continue
+            out += [f"### {info['title']}: layer symbols", ""]
+            for r in rs:
+                out += ["#" + x if x.startswith("### ") else x for x in self.md_entry(self.entry(r))]
+            for d in ds:
+                out += [f"#### `{d['symbol']}` (data)", "", d["doc"], "", "```c", f"extern {d['cdecl']};",
+                        "```", ""]
+        return out
+
+    def picture_files(self):
+        return {f"docs/{file}": self.fp_word_svg(w, caption) for file, w, caption, _ in self.fp_words()}
+
+    def doc_comment(self, r, pad):
+        """The comment before an interface that a language server shows on hover."""
+        d = self.detail(r)
+        text = " ".join((d.get("description") or r["doc"]).split())
+        words, lines, cur = text.split(), [], ""
+        for w in words:
+            if cur and len(cur) + 1 + len(w) > 90:
+                lines.append(cur)
+                cur = w
+            else:
+                cur = f"{cur} {w}" if cur else w
+        if cur:
+            lines.append(cur)
+        return [f"{pad}!> {x}" for x in lines]
 
     # ------------------------------------------------------------ manual pages
 
@@ -1113,18 +1480,21 @@ class Generator:
                 out.append(self.roff(e["failure"]))
             for code, when in e["errors"] or []:
                 out += [".TP", f"\\fB{self.roff(str(code))}\\fR", self.roff(when)]
-        if e["notes"]:
+        notes = e["notes"] + ([e["intrinsic_differs"]] if e.get("intrinsic_differs") else [])
+        if notes:
             out.append(".SH NOTES")
-            for n in e["notes"]:
+            for n in notes:
                 out += [self.roff(n), ".PP"]
             out.pop()
-        out += [".SH SEE ALSO", f"The family \\(lq{self.roff(fam)}\\(rq in the kavmor reference "
-                "(reference.md in the documentation directory)."]
+        out += self.pictures_man(r)
+        out += self.manual_man(e)
         return "\n".join(out) + "\n"
 
     def man_pages(self):
         pages = {}
         for r in self.routines:
+            if self.layer_only(r):  # no page of their own: see the reference's appendix
+                continue
             page = f"{self.entry(r)['name']}.{MAN_SECTION}"
             if page.lower() in {p.lower() for p in pages}:
                 raise SystemExit(f"{r['symbol']}: manual page {page} written twice")
@@ -1159,6 +1529,7 @@ class Generator:
         }
         pages = self.man_pages()
         out.update({f"man/man3/{p}": text for p, text in pages.items()})
+        out.update(self.picture_files())
         out["man/pages.txt"] = "".join(f"{p}\n" for p in sorted(pages))
         self.flavour = "flang"
         out.update(self.flang_files())
@@ -1181,6 +1552,94 @@ def read_examples(directory):
     return {f.stem: f.read_text() for f in sorted(Path(directory).glob("*.f90"))}
 
 
+EXAMPLE_OF = re.compile(r"^! Example of: *(.*?)\s*$")
+
+
+def parse_example(path, family, named=True):
+    """An example program: the routines it is the example of (its first line,
+    "! Example of: a, b"), the text an entry shows (without that line), the
+    program, and the output it prints (the "! Output:" block at its end, one
+    "! line" per line; "..." in a line stands for any text)."""
+    path = Path(path)
+    lines = path.read_text().rstrip("\n").split("\n")
+    ex = {"family": family, "file": path.name, "stem": path.stem, "path": str(path), "problems": [],
+          "names": []}
+    m = EXAMPLE_OF.match(lines[0]) if lines else None
+    if named:
+        if m:
+            ex["names"] = [n.strip() for n in m.group(1).split(",") if n.strip()]
+        if not ex["names"]:
+            ex["problems"].append("the first line must be '! Example of: name, ...'")
+    marks = [i for i, line in enumerate(lines) if line.rstrip() == "! Output:"]
+    k = marks[-1] if marks else len(lines)
+    if not marks:
+        ex["problems"].append("no '! Output:' block at the end")
+    ex["output"] = []
+    for line in lines[k + 1:]:
+        if line.rstrip() == "!":
+            ex["output"].append("")
+        elif line.startswith("! "):
+            ex["output"].append(line[2:].rstrip())
+        else:
+            ex["problems"].append(f"not an output line after '! Output:': {line!r}")
+    ex["shown"] = "\n".join(lines[1:] if m else lines)
+    return ex
+
+
+def read_routine_examples(directory):
+    """The per-routine examples: examples/<family>/<name>.f90."""
+    if not directory or not Path(directory).is_dir():
+        return []
+    return [parse_example(f, sub.name) for sub in sorted(Path(directory).iterdir()) if sub.is_dir()
+            for f in sorted(sub.glob("*.f90"))]
+
+
+GUIDE_PROGRAM = re.compile(r"^<!-- program: (\S+\.f90) -->$")
+
+
+def guide_problems(guide):
+    """The guide quotes each of its programs (docs/guide/*.f90) exactly: a line
+    "<!-- program: guide/NAME.f90 -->" followed by a fortran block of the file."""
+    guide = Path(guide)
+    lines = guide.read_text().split("\n")
+    problems, quoted = [], set()
+    for i, line in enumerate(lines):
+        m = GUIDE_PROGRAM.match(line)
+        if not m:
+            continue
+        path = guide.parent / m.group(1)
+        quoted.add(path.resolve())
+        if not path.is_file():
+            problems.append(f"{guide.name}:{i + 1}: no program {m.group(1)}")
+            continue
+        try:
+            end = lines.index("```", i + 2)
+        except ValueError:
+            end = len(lines)
+        if lines[i + 1] != "```fortran" or "\n".join(lines[i + 2:end]) != path.read_text().rstrip("\n"):
+            problems.append(f"{guide.name}:{i + 1}: the block after the mark is not {m.group(1)} as it is")
+    for f in sorted((guide.parent / "guide").glob("*.f90")):
+        if f.resolve() not in quoted:
+            problems.append(f"{guide.name}: guide/{f.name} is quoted nowhere")
+    return problems
+
+
+def refresh_guide(guide):
+    """Puts each program's current text into the block after its mark."""
+    guide = Path(guide)
+    lines, out, i = guide.read_text().split("\n"), [], 0
+    while i < len(lines):
+        out.append(lines[i])
+        m = GUIDE_PROGRAM.match(lines[i])
+        i += 1
+        if not m or not (guide.parent / m.group(1)).is_file():
+            continue
+        if i < len(lines) and lines[i] == "```fortran":  # the old block goes
+            i = lines.index("```", i + 1) + 1 if "```" in lines[i + 1:] else len(lines)
+        out += ["```fortran", (guide.parent / m.group(1)).read_text().rstrip("\n"), "```"]
+    guide.write_text("\n".join(out))
+
+
 def option(argv, name, default=None):
     return argv[argv.index(name) + 1] if name in argv else default
 
@@ -1190,14 +1649,35 @@ def main(argv):
         raise SystemExit(__doc__)
     catalogue = Path(argv[1])
     here = catalogue.parent
+    examples = option(argv, "--examples", here / "examples")
+    structures = Path(option(argv, "--structures", here / "structures.json"))
     gen = Generator(json.loads(catalogue.read_text()), option(argv, "--constants"),
                     read_details(option(argv, "--details", here / "details")),
-                    read_examples(option(argv, "--examples", here / "examples")))
+                    read_examples(examples), read_routine_examples(examples),
+                    json.loads(structures.read_text()) if structures.is_file() else None,
+                    option(argv, "--signals"))
     gen.arch = option(argv, "--arch", Generator.arch)
     for p in gen.problems:
         print(f"generate.py: {p}", file=sys.stderr)
     if gen.problems and "--strict" in argv:
         raise SystemExit(1)
+    if "--refresh-guide" in argv:
+        refresh_guide(option(argv, "--refresh-guide"))
+    if "--check-guide" in argv:
+        guide = guide_problems(option(argv, "--check-guide"))
+        for g in guide:
+            print(f"generate.py: {g}", file=sys.stderr)
+        if guide:
+            raise SystemExit(1)
+    if "--check-manual" in argv:
+        # Every routine a Fortran program calls has an example, SEE ALSO and,
+        # where a compiler has an intrinsic of its name, how the two differ.
+        gaps = gen.manual_gaps()
+        for g in gaps:
+            print(f"generate.py: {g}", file=sys.stderr)
+        if gaps:
+            print(f"generate.py: {len(gaps)} gaps in the manual", file=sys.stderr)
+        raise SystemExit(1 if gaps or gen.problems else 0)
     outdir = Path(argv[2])
     files = gen.files()
     for rel, text in files.items():

@@ -52,15 +52,15 @@ program signals_example
   if (ieee_flags('set', 'direction', 'tozero', word) /= 0) error stop 'set direction'
   if (ieee_flags('get', 'direction', '', word) /= 3 .or. word /= 'tozero') error stop 'get'
   call getcontrolfpqq(control)
-  if (iand(control, int(z'0C00', 2)) /= int(z'0C00', 2)) error stop 'control word'
-  call setcontrolfpqq(iand(control, not(int(z'0C00', 2))))   ! back to nearest
+  if (iand(control, FPCW_MCW_RC) /= FPCW_CHOP) error stop 'control word'
+  call setcontrolfpqq(ior(iand(control, not(FPCW_MCW_RC)), FPCW_NEAR))   ! back to nearest
   if (ieee_flags('get', 'direction', '', word) /= 0) error stop 'nearest'
 
   ! A masked division by zero only raises its flag.
   call clearstatusfpqq()
   x = 1 / zero
   call getstatusfpqq(status)
-  if (iand(status, int(z'0004', 2)) == 0) error stop 'zero-divide flag'
+  if (iand(status, FPSW_ZERODIVIDE) == 0) error stop 'zero-divide flag'
   r = ieee_flags('get', 'exception', 'division', word)
   if (iand(r, 4) == 0 .or. word /= 'division') error stop 'ieee_flags exception'
   r = ieee_flags('clearall', '', '', word)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The catalogue lists exactly the library's interface (the copy of the ABI
-# lists kept beside this script), and the committed reference is current.
+# lists kept beside this script), the committed reference and pictures are
+# current, and the manual is complete.
 set -euo pipefail
 gen=${1:?usage: check_catalogue.sh GENERATED_DIR SOURCE_DIR}
 src=${2:?usage: check_catalogue.sh GENERATED_DIR SOURCE_DIR}
@@ -26,8 +27,19 @@ if [ -n "$missing" ]; then
   echo "not declared in kavmor.h: $missing"
   status=1
 fi
-if ! diff -q "$src/docs/reference.md" "$gen/docs/reference.md" >/dev/null; then
-  echo "docs/reference.md is out of date: refresh it with cmake --build <build dir> --target reference"
+for doc in reference.md fpcw.svg fpsw.svg; do
+  if ! diff -q "$src/docs/$doc" "$gen/docs/$doc" >/dev/null; then
+    echo "docs/$doc is out of date: refresh it with cmake --build <build dir> --target reference"
+    status=1
+  fi
+done
+# The guide quotes its programs as they are, and every routine a Fortran
+# program calls has its example, its SEE ALSO and, where a compiler has an
+# intrinsic of its name, how the two differ.
+if ! python3 "$src/catalogue/generate.py" "$src/catalogue/kavmor.json" "$gen/manual-check" \
+       --details "$src/catalogue/details" --examples "$src/catalogue/examples" \
+       --check-guide "$src/docs/guide.md" --check-manual; then
+  echo "the manual is incomplete (above)"
   status=1
 fi
 exit $status
