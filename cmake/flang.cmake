@@ -128,8 +128,10 @@ foreach(src ${_kv_flang_portable} ${_kv_flang_bridge})
   endif()
 endforeach()
 # The modules' own procedures (the kinds older code declares, stated
-# procedure forms), compiled by Flang into the layer as the gfortran ones
-# are into the gfortran layer.
+# procedure forms), compiled by Flang into the static archive
+# libkavmor_flang_modules.a that programs link before the library, as the
+# gfortran ones are into libkavmor_modules.a.  One release compiles them:
+# their symbols and calls are the same in every release.
 set(_kv_flang_module_objects "")
 foreach(module kavmor_port kavmor_posix)
   set(obj ${_kv_flang_build}/modules/${module}.f90.o)
@@ -142,13 +144,22 @@ foreach(module kavmor_port kavmor_posix)
     COMMENT "Compiling the procedures of the Flang module ${module}")
   list(APPEND _kv_flang_module_objects ${obj})
 endforeach()
+set(_kv_flang_modules_archive ${PROJECT_BINARY_DIR}/libkavmor_flang_modules.a)
+add_custom_command(
+  OUTPUT ${_kv_flang_modules_archive}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${_kv_flang_modules_archive}
+  COMMAND ${CMAKE_AR} qc ${_kv_flang_modules_archive} ${_kv_flang_module_objects}
+  COMMAND ${CMAKE_RANLIB} ${_kv_flang_modules_archive}
+  DEPENDS ${_kv_flang_module_objects}
+  COMMENT "Archiving the procedures of the Flang modules")
+add_custom_target(kavmor_flang_modules_archive ALL DEPENDS ${_kv_flang_modules_archive})
+install(FILES ${_kv_flang_modules_archive} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT flang-development)
 file(GLOB _kv_flang_bridge_cxx CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/runtime/flang/*.cpp)
 add_library(kavmor_flang_bridge_cxx OBJECT ${_kv_flang_bridge_cxx})
 target_compile_options(kavmor_flang_bridge_cxx PRIVATE ${KAVMOR_CXX_FLAGS})
 target_include_directories(kavmor_flang_bridge_cxx PRIVATE ${PROJECT_SOURCE_DIR}/src)
 add_library(kavmor_flang_rt SHARED $<TARGET_OBJECTS:kavmor_rt_objects>
-            $<TARGET_OBJECTS:kavmor_flang_bridge_cxx> ${_kv_flang_bridge_objects}
-            ${_kv_flang_module_objects})
+            $<TARGET_OBJECTS:kavmor_flang_bridge_cxx> ${_kv_flang_bridge_objects})
 # The bridge's calls into Flang's run-time stay undefined here: they bind to
 # the run-time that Flang links into the program, whose units they serve.
 # The version node makes a library linked to this layer refuse any other.
@@ -213,7 +224,6 @@ endif()
 # the program's calls reach the library by the second and __wrap_ names.
 if(KAVMOR_STATIC)
   kavmor_static_archive(kavmor_flang libkavmor_flang.a kavmor_objects SCRIPT ${_kv_aliases}
-                        OBJECTS ${_kv_flang_module_objects}
                         WEAK ${KAVMOR_FLANG_WRAPPED} COMPONENT flang-development)
   add_dependencies(kavmor_flang_static kavmor_interface)
   kavmor_static_archive(kavmor_flang_rt libkavmor_flang_rt.a kavmor_rt_objects kavmor_flang_bridge_cxx

@@ -45,5 +45,5 @@ function(kavmor_static_archive name archive)
   install(FILES ${out} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${arg_COMPONENT})
 endfunction()
 
-kavmor_static_archive(kavmor libkavmor.a kavmor_objects kavmor_modules)
+kavmor_static_archive(kavmor libkavmor.a kavmor_objects)
 kavmor_static_archive(kavmor_rt libkavmor_rt.a kavmor_rt_objects kavmor_rt)

@@ -13,7 +13,8 @@ list(APPEND _kv_manual_dirs ${PROJECT_SOURCE_DIR}/docs/guide)
 set(_kv_run_examples ${CMAKE_CURRENT_SOURCE_DIR}/manual/run_examples.py)
 
 # gfortran: the build tree's modules and libraries.
-set(_kv_gf_flags "-I${KAVMOR_GEN}/modules -Wall ${KAVMOR_WERROR_FLAG} $<TARGET_FILE:kavmor> "
+set(_kv_gf_flags "-I${KAVMOR_GEN}/modules -Wall ${KAVMOR_WERROR_FLAG} $<TARGET_FILE:kavmor_modules> "
+                 "$<TARGET_FILE:kavmor> "
                  "$<TARGET_FILE:kavmor_rt> -Wl,-rpath,$<TARGET_FILE_DIR:kavmor>")
 if(NOT KAVMOR_SANITIZE)
   # A linker warning fails the example: an internal procedure passed as a
