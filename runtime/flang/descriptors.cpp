@@ -1,35 +1,86 @@
-// Descriptors of Flang units.  Flang offers no way to ask a unit for its
-// descriptor, so the file the unit names (INQUIRE NAME=) is matched with
-// the process's open descriptors by device, inode and access mode; only a
-// single match is an answer.  A unit connected to an existing descriptor N
-// (for_fdopen) is opened on /proc/self/fd/N: its own descriptor is the one
-// other descriptor on N's file, found the first time and remembered, since
-// it becomes a duplicate of N that no match could tell apart.
+// The C side of the Flang bridge (units.f90): descriptors of Flang units,
+// what the character primitives remember between calls, and the list of
+// units to flush.
+//
+// Flang 22 and later tell a unit's descriptor (fnum_, beside its access_,
+// qsort_ ...).  That object is in a program only when the program calls one
+// of those names: a strong reference would link it into every program and
+// its access_ ... would shadow the library's, so it is referenced weakly and
+// used where the program has it.  Otherwise the file the unit names (INQUIRE
+// NAME=) is matched with the process's open descriptors by device, inode and
+// access mode, once per connection: only a single match is an answer, and it
+// is remembered per unit and checked again (same name, same file) at each
+// use, so that later calls cost the same whatever the number of open
+// descriptors.  A unit connected to an existing descriptor N (for_fdopen) is
+// opened on /proc/self/fd/N: its own descriptor is the one other descriptor
+// on N's file.
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <stddef.h>
 #include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#define HIDDEN extern "C" __attribute__((visibility("hidden")))
+
+// Flang 22's descriptor of a unit; null where the program lacks it.
+extern "C" int fnum_(const int *unit) __attribute__((weak));
+
+// The unit primitives of this bridge check the unit themselves and start
+// where Fortran I/O left off (units.cpp reads this).
+HIDDEN const int32_t kv_bridge_self_checked = 1;
+
 namespace {
 
-struct Adopted {
+constexpr int kNameCap = 4096;
+
+// A unit's descriptor as found, and how its character output behaves.
+struct Slot {
   int32_t unit;
-  int source;  // N of the unit's name /proc/self/fd/N
-  int own;     // the unit's own descriptor
-  dev_t dev;   // own's file
+  bool used;
+  bool has_fd;
+  int fd;
+  dev_t dev;
   ino_t ino;
+  int mode;                  // access mode of fd (O_ACCMODE)
+  int64_t name_len;
+  char name[kNameCap];
+  int64_t put_next;          // position (from 1) after the last fputc, 0 none
+  int32_t put_flags;         // as kv_flang_put_state
 };
 
-constexpr int kAdoptedCap = 64;
-Adopted g_adopted[kAdoptedCap];
-int g_adopted_count;
+constexpr int kSlots = 256;  // open addressing; a full table just finds again
+Slot g_slots[kSlots];
 pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
+
+struct Lock {
+  Lock() { pthread_mutex_lock(&g_lock); }
+  ~Lock() { pthread_mutex_unlock(&g_lock); }
+};
+
+// The slot of unit, or a free one for it; null when the table is full.
+Slot *slot_of(int32_t unit, bool create) {
+  const uint32_t h = static_cast<uint32_t>(unit) * 2654435761u;
+  for (int i = 0; i < kSlots; ++i) {
+    Slot *s = &g_slots[(h + static_cast<uint32_t>(i)) % kSlots];
+    if (s->used && s->unit == unit) return s;
+    if (!s->used) {
+      if (!create) return nullptr;
+      memset(s, 0, offsetof(Slot, name));
+      s->used = true;
+      s->unit = unit;
+      return s;
+    }
+  }
+  return nullptr;
+}
 
 int access_mode(int32_t action) {
   return action == 1 ? O_WRONLY : action == 2 ? O_RDWR : O_RDONLY;
@@ -61,61 +112,71 @@ int only_descriptor(const struct stat &st, int mode, int skip) {
   return count == 1 ? found : -1;
 }
 
-// The descriptor a unit of this name was given before, or -1.
-int adopted(int32_t unit, const char *path) {
-  int own = -1;
-  pthread_mutex_lock(&g_lock);
-  for (int i = 0; i < g_adopted_count; ++i) {
-    const Adopted a = g_adopted[i];
-    if (a.unit != unit) continue;
-    char expect[32];
-    snprintf(expect, sizeof expect, "/proc/self/fd/%d", a.source);
-    struct stat st;
-    if (strcmp(expect, path) == 0 && fstat(a.own, &st) == 0 && st.st_dev == a.dev &&
-        st.st_ino == a.ino) {
-      own = a.own;
-    } else {
-      g_adopted[i] = g_adopted[--g_adopted_count];  // connected again since
-    }
-    break;
-  }
-  pthread_mutex_unlock(&g_lock);
-  return own;
-}
-
-void remember(int32_t unit, int source, int own, const struct stat &st) {
-  pthread_mutex_lock(&g_lock);
-  if (g_adopted_count < kAdoptedCap)
-    g_adopted[g_adopted_count++] = Adopted{unit, source, own, st.st_dev, st.st_ino};
-  pthread_mutex_unlock(&g_lock);
+// The remembered descriptor still serves this connection: same name, and
+// the descriptor is still open on the same file with the same access mode.
+bool still_valid(const Slot &s, const char *name, int64_t len, int mode) {
+  if (!s.has_fd || s.name_len != len || s.mode != mode || memcmp(s.name, name, len) != 0)
+    return false;
+  struct stat st;
+  if (fstat(s.fd, &st) != 0 || st.st_dev != s.dev || st.st_ino != s.ino) return false;
+  const int flags = fcntl(s.fd, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) == mode;
 }
 
 }  // namespace
 
-extern "C" __attribute__((visibility("hidden"))) int32_t kv_flang_find_fd(
-    int32_t unit, const char *name, int64_t namelen, int32_t action) {
-  if (namelen <= 0 || namelen >= 4096) return -1;
+// Flang's own answer where the program has it: the descriptor, or -2 when
+// this run-time cannot tell.  The caller has checked that unit is connected.
+HIDDEN int32_t kv_flang_fnum(int32_t unit) {
+  if (fnum_ == nullptr) return -2;
   const int saved = errno;
-  char path[4096];
+  const int fd = fnum_(&unit);
+  errno = saved;
+  return fd >= 0 ? fd : -1;
+}
+
+HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen, int32_t action) {
+  if (namelen <= 0 || namelen >= kNameCap) return -1;
+  const int saved = errno;
+  const int mode = access_mode(action);
+  {
+    Lock lock;
+    Slot *s = slot_of(unit, false);
+    if (s != nullptr && still_valid(*s, name, namelen, mode)) {
+      errno = saved;
+      return s->fd;
+    }
+  }
+  char path[kNameCap];
   memcpy(path, name, static_cast<size_t>(namelen));
   path[namelen] = '\0';
-  int fd = adopted(unit, path);
+  int fd = -1;
   struct stat st;
-  if (fd < 0 && stat(path, &st) == 0) {
+  if (stat(path, &st) == 0) {
     int source = -1, used = 0;
-    if (sscanf(path, "/proc/self/fd/%d%n", &source, &used) == 1 && used == namelen) {
-      fd = only_descriptor(st, access_mode(action), source);
-      if (fd >= 0) remember(unit, source, fd, st);
-    } else {
-      fd = only_descriptor(st, access_mode(action), -1);
+    const bool adopted =
+        sscanf(path, "/proc/self/fd/%d%n", &source, &used) == 1 && used == namelen;
+    fd = only_descriptor(st, mode, adopted ? source : -1);
+    struct stat fst;
+    if (fd >= 0 && fstat(fd, &fst) == 0) {
+      Lock lock;
+      if (Slot *s = slot_of(unit, true)) {
+        s->has_fd = true;
+        s->fd = fd;
+        s->dev = fst.st_dev;
+        s->ino = fst.st_ino;
+        s->mode = mode;
+        s->name_len = namelen;
+        memcpy(s->name, name, static_cast<size_t>(namelen));
+        s->put_next = 0;
+      }
     }
   }
   errno = saved;
   return fd;
 }
 
-extern "C" __attribute__((visibility("hidden"))) void kv_flang_failed(int32_t end_of_file,
-                                                                       int32_t otherwise) {
+HIDDEN void kv_flang_failed(int32_t end_of_file, int32_t otherwise) {
   if (end_of_file != 0) {
     errno = 0;
   } else if (errno == 0) {
@@ -123,9 +184,136 @@ extern "C" __attribute__((visibility("hidden"))) void kv_flang_failed(int32_t en
   }
 }
 
-extern "C" __attribute__((visibility("hidden"))) int32_t kv_flang_seekable(int32_t fd) {
+HIDDEN int32_t kv_flang_seekable(int32_t fd) {
   const int saved = errno;
   const bool seekable = fd >= 0 && lseek(fd, 0, SEEK_CUR) >= 0;
   errno = saved;
   return seekable ? 1 : 0;
+}
+
+// Size of the regular file open on fd, or -1 (not regular, or unknown).
+HIDDEN int64_t kv_flang_file_size(int32_t fd) {
+  const int saved = errno;
+  struct stat st;
+  const bool ok = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  errno = saved;
+  return ok ? static_cast<int64_t>(st.st_size) : -1;
+}
+
+// fputc's view of a formatted unit at position pos (from 1):
+//   0  not known: the last fputc did not leave the unit here;
+//   1  at the end of its file, buffered output;
+//   2  at the end, a character device: each byte goes out at once, so that
+//      a byte the device refuses is reported by the call that wrote it.
+HIDDEN int32_t kv_flang_put_state(int32_t unit, int64_t pos) {
+  Lock lock;
+  const Slot *s = slot_of(unit, false);
+  return s != nullptr && s->put_next == pos ? s->put_flags : 0;
+}
+
+// Works out the state for fd (-1 when unknown): -1 when pos is inside a
+// regular file, where a formatted write would end the file.  What is still
+// buffered beyond the file's size only makes the file longer, so a position
+// before its size is surely inside.
+HIDDEN int32_t kv_flang_put_check(int32_t fd, int64_t pos) {
+  const int saved = errno;
+  struct stat st;
+  int32_t state = 1;
+  if (fd >= 0 && fstat(fd, &st) == 0) {
+    if (S_ISREG(st.st_mode) && pos - 1 < st.st_size) state = -1;
+    if (S_ISCHR(st.st_mode)) state = 2;
+  }
+  errno = saved;
+  return state;
+}
+
+HIDDEN void kv_flang_put_done(int32_t unit, int64_t next, int32_t state) {
+  Lock lock;
+  if (Slot *s = slot_of(unit, true)) {
+    s->put_next = next;
+    s->put_flags = state;
+  }
+}
+
+// NEWUNIT numbers count down from -2 and are taken again after a CLOSE, so
+// the deepest one in use is within the number of units a program can have
+// open at once, which its descriptor limit bounds.
+HIDDEN int32_t kv_flang_newunit_depth(void) {
+  struct rlimit rl;
+  rlim_t n = 1024;
+  if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) n = rl.rlim_cur;
+  if (n < 1024) n = 1024;
+  if (n > 65536) n = 65536;
+  return static_cast<int32_t>(n) + 64;
+}
+
+// Units this layer has been asked about, for the flush of every unit: the
+// i-th (from 0) into *unit; 0 when there is no i-th.
+HIDDEN int32_t kv_flang_known_unit(int32_t i, int32_t *unit) {
+  Lock lock;
+  int seen = 0;
+  for (int k = 0; k < kSlots; ++k) {
+    if (!g_slots[k].used) continue;
+    if (seen++ == i) {
+      *unit = g_slots[k].unit;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// Names under which the program may have opened the files of its open
+// descriptors: the absolute path and, below the working directory, the path
+// relative to it.  The i-th (from 0) goes to name; its length, 0 when there
+// is no i-th.  Read afresh at i = 0.
+HIDDEN int64_t kv_flang_open_name(int32_t i, char *name, int64_t cap) {
+  static char *names = nullptr;  // NUL-separated, kept from i = 0 on
+  static size_t used = 0;
+  Lock lock;
+  if (i == 0) {
+    free(names);
+    names = nullptr;
+    used = 0;
+    char cwd[PATH_MAX];
+    const bool have_cwd = getcwd(cwd, sizeof cwd) != nullptr;
+    const size_t cwdlen = have_cwd ? strlen(cwd) : 0;
+    size_t room = 0;
+    DIR *dir = opendir("/proc/self/fd");
+    if (dir == nullptr) return 0;
+    const int listing = dirfd(dir);
+    while (struct dirent *e = readdir(dir)) {
+      char *end = nullptr;
+      const long fd = strtol(e->d_name, &end, 10);
+      if (end == e->d_name || *end != '\0' || fd == listing) continue;
+      char link[64], target[PATH_MAX];
+      snprintf(link, sizeof link, "/proc/self/fd/%ld", fd);
+      const ssize_t n = readlink(link, target, sizeof target - 1);
+      if (n <= 0 || target[0] != '/') continue;
+      target[n] = '\0';
+      const char *forms[2] = {target, nullptr};
+      if (have_cwd && static_cast<size_t>(n) > cwdlen + 1 && memcmp(target, cwd, cwdlen) == 0 &&
+          target[cwdlen] == '/')
+        forms[1] = target + cwdlen + 1;
+      for (const char *f : forms) {
+        if (f == nullptr) continue;
+        const size_t len = strlen(f) + 1;
+        if (used + len > room) {
+          const size_t grown = (room + len) * 2;
+          char *more = static_cast<char *>(realloc(names, grown));
+          if (more == nullptr) break;
+          names = more;
+          room = grown;
+        }
+        memcpy(names + used, f, len);
+        used += len;
+      }
+    }
+    closedir(dir);
+  }
+  size_t at = 0;
+  for (int32_t k = 0; k < i && at < used; ++k) at += strlen(names + at) + 1;
+  if (at >= used) return 0;
+  const int64_t len = static_cast<int64_t>(strlen(names + at));
+  memcpy(name, names + at, static_cast<size_t>(len < cap ? len : cap));
+  return len;
 }

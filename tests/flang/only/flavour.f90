@@ -2,8 +2,8 @@
 ! Flang's run-time also defines reach the library through the modules even
 ! with Flang's copies linked in (GETARG, IARGC and SLEEP below pull them
 ! in), the command line is Flang's, and characters taken by fgetc leave
-! the rest of standard input to Flang's READ.  A unit's descriptor is found
-! only where it cannot be mistaken for another.  Run with standard input
+! the rest of standard input to Flang's READ.  A unit's descriptor is never
+! taken for another one of the same file.  Run with standard input
 ! "xyz\nsecond line\n", LOGNAME set to a name that is not the user's, and
 ! the arguments "one" and "two words".
 program flavour
@@ -42,18 +42,22 @@ program flavour
   call check(stat('flavour.txt', st) == 0 .and. st(8) == 4, 'flush wrote the unit out')
   close (u, status='delete')
 
-  ! The unit's descriptor, and none while a second descriptor of the same
-  ! file in the same mode could be taken for it.
+  ! The unit's descriptor: once found it is kept while a second descriptor
+  ! of the same file in the same mode is open; a unit first asked about
+  ! while two could be taken for it has none (unless Flang tells it).
   open (newunit=u, file='flavour.two', status='replace', action='readwrite')
   call pxffileno(u, fd, ierr)
   call check(ierr == 0 .and. fd > 2, 'descriptor of a unit')
   call pxfopen('flavour.two', 0, O_RDWR, 0, other, ierr)
   call check(ierr == 0, 'a second descriptor of the file')
   call pxffileno(u, n, ierr)
-  call check(ierr == EBADF .and. n < 0, 'two candidates: no descriptor')
-  call pxfclose(other, ierr)
+  call check(ierr == 0 .and. n == fd, 'the descriptor found is kept')
+  close (u)
+  open (newunit=u, file='flavour.two', status='old', action='readwrite')
   call pxffileno(u, n, ierr)
-  call check(ierr == 0 .and. n == fd, 'one candidate again')
+  call check((ierr == EBADF .and. n < 0) .or. (ierr == 0 .and. n /= other), &
+             'two candidates: no guess')
+  call pxfclose(other, ierr)
   close (u, status='delete')
 
   ! The command line as the library sees it.
