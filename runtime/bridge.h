@@ -51,7 +51,7 @@ int32_t kv_unit_seek(int32_t unit, int64_t offset, int32_t origin);
 // 1 when kv_unit_getc, kv_unit_putc and kv_unit_seek start where Fortran
 // I/O left off and refuse a unit that cannot take them (errno EBADF) by
 // themselves, so the C side asks neither kv_unit_tell nor kv_unit_access
-// first; 0 by default (units.cpp), 1 where a bridge defines it so.
+// first.  A bridge that does not define it counts as 0.
 extern const int32_t kv_bridge_self_checked;
 // Hands the unit's buffered output to the system; failures are ignored.
 void kv_unit_flush(int32_t unit);

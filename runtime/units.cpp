@@ -41,10 +41,12 @@ int64_t read_failure(int32_t unit, int err) {
 
 }  // namespace
 
-// A bridge whose getc, putc and seek check the unit themselves and start
-// where Fortran I/O left off defines this as 1 (the Flang bridge): the
-// position request and the access check before each are then left out.
-extern "C" __attribute__((weak, visibility("hidden"))) const int32_t kv_bridge_self_checked = 0;
+// Referenced weakly: a bridge that does not define it has it 0 (bridge.h).
+extern "C" __attribute__((weak)) const int32_t kv_bridge_self_checked;
+
+namespace {
+bool self_checked() { return &kv_bridge_self_checked != nullptr && kv_bridge_self_checked != 0; }
+}  // namespace
 
 RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length) {
   const int32_t fd = fits(unit) ? kv_unit_fd(static_cast<int32_t>(unit)) : -1;
@@ -62,7 +64,7 @@ RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  if (!kv_bridge_self_checked) kv_unit_tell(u);
+  if (!self_checked()) kv_unit_tell(u);
   errno = 0;
   const int32_t c = kv_unit_getc(u);
   if (c >= 0) return c;
@@ -75,7 +77,7 @@ RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  if (!kv_bridge_self_checked) {
+  if (!self_checked()) {
     const int32_t access = kv_unit_access(u);
     if ((access & kUnitWrite) == 0) return -EBADF;
     if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
@@ -89,7 +91,7 @@ static int64_t seek(int64_t unit, int64_t offset, int64_t origin) {
   if (!fits(unit) || origin < 0 || origin > 2) return -1;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  if (!kv_bridge_self_checked) kv_unit_tell(u);
+  if (!self_checked()) kv_unit_tell(u);
   return kv_unit_seek(u, offset, static_cast<int32_t>(origin));
 }
 

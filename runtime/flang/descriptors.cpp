@@ -28,6 +28,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #define HIDDEN extern "C" __attribute__((visibility("hidden")))
 
 // Flang 22's descriptor of a unit; null where the program lacks it.
@@ -41,21 +43,24 @@ namespace {
 
 constexpr int kNameCap = 4096;
 
-// A unit's descriptor as found, and how its character output behaves.
+// A unit's descriptor as found, and where the character primitives left
+// it.  Slots are claimed under g_lock and never given back; the positions
+// are read without it, on every character.
 struct Slot {
-  int32_t unit;
-  bool used;
+  std::atomic<int64_t> key;  // 0 free, else unit + kKeyBias
+  std::atomic<int64_t> put;  // as kv_flang_put_state: next position * 4 + state, 0 none
+  std::atomic<int64_t> get;  // as kv_flang_get_kind: next position * 4 + kind, 0 none
+  // The descriptor part, under g_lock.
   bool has_fd;
   int fd;
   dev_t dev;
   ino_t ino;
-  int mode;                  // access mode of fd (O_ACCMODE)
+  int mode;                  // access mode asked for (O_ACCMODE)
   int64_t name_len;
   char name[kNameCap];
-  int64_t put_next;          // position (from 1) after the last fputc, 0 none
-  int32_t put_flags;         // as kv_flang_put_state
 };
 
+constexpr int64_t kKeyBias = int64_t{1} << 32;
 constexpr int kSlots = 256;  // open addressing; a full table just finds again
 Slot g_slots[kSlots];
 pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
@@ -65,17 +70,34 @@ struct Lock {
   ~Lock() { pthread_mutex_unlock(&g_lock); }
 };
 
-// The slot of unit, or a free one for it; null when the table is full.
-Slot *slot_of(int32_t unit, bool create) {
-  const uint32_t h = static_cast<uint32_t>(unit) * 2654435761u;
+uint32_t home(int32_t unit) { return static_cast<uint32_t>(unit) * 2654435761u; }
+
+// The slot of unit, or null.
+Slot *find_slot(int32_t unit) {
+  const int64_t key = unit + kKeyBias;
+  const uint32_t h = home(unit);
   for (int i = 0; i < kSlots; ++i) {
     Slot *s = &g_slots[(h + static_cast<uint32_t>(i)) % kSlots];
-    if (s->used && s->unit == unit) return s;
-    if (!s->used) {
-      if (!create) return nullptr;
-      memset(s, 0, offsetof(Slot, name));
-      s->used = true;
-      s->unit = unit;
+    const int64_t k = s->key.load(std::memory_order_acquire);
+    if (k == key) return s;
+    if (k == 0) return nullptr;
+  }
+  return nullptr;
+}
+
+// The slot of unit, claimed if need be; null when the table is full.
+Slot *claim_slot(int32_t unit) {
+  if (Slot *s = find_slot(unit)) return s;
+  Lock lock;
+  const int64_t key = unit + kKeyBias;
+  const uint32_t h = home(unit);
+  for (int i = 0; i < kSlots; ++i) {
+    Slot *s = &g_slots[(h + static_cast<uint32_t>(i)) % kSlots];
+    const int64_t k = s->key.load(std::memory_order_relaxed);
+    if (k == key) return s;
+    if (k == 0) {
+      s->has_fd = false;
+      s->key.store(key, std::memory_order_release);
       return s;
     }
   }
@@ -112,15 +134,13 @@ int only_descriptor(const struct stat &st, int mode, int skip) {
   return count == 1 ? found : -1;
 }
 
-// The remembered descriptor still serves this connection: same name, and
-// the descriptor is still open on the same file with the same access mode.
+// The remembered descriptor still serves this connection: same name and
+// access mode, and the descriptor still open on the same file.
 bool still_valid(const Slot &s, const char *name, int64_t len, int mode) {
   if (!s.has_fd || s.name_len != len || s.mode != mode || memcmp(s.name, name, len) != 0)
     return false;
   struct stat st;
-  if (fstat(s.fd, &st) != 0 || st.st_dev != s.dev || st.st_ino != s.ino) return false;
-  const int flags = fcntl(s.fd, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) == mode;
+  return fstat(s.fd, &st) == 0 && st.st_dev == s.dev && st.st_ino == s.ino;
 }
 
 }  // namespace
@@ -139,10 +159,9 @@ HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen,
   if (namelen <= 0 || namelen >= kNameCap) return -1;
   const int saved = errno;
   const int mode = access_mode(action);
-  {
+  if (Slot *s = find_slot(unit)) {
     Lock lock;
-    Slot *s = slot_of(unit, false);
-    if (s != nullptr && still_valid(*s, name, namelen, mode)) {
+    if (still_valid(*s, name, namelen, mode)) {
       errno = saved;
       return s->fd;
     }
@@ -158,18 +177,16 @@ HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen,
         sscanf(path, "/proc/self/fd/%d%n", &source, &used) == 1 && used == namelen;
     fd = only_descriptor(st, mode, adopted ? source : -1);
     struct stat fst;
-    if (fd >= 0 && fstat(fd, &fst) == 0) {
+    Slot *s = fd >= 0 && fstat(fd, &fst) == 0 ? claim_slot(unit) : nullptr;
+    if (s != nullptr) {
       Lock lock;
-      if (Slot *s = slot_of(unit, true)) {
-        s->has_fd = true;
-        s->fd = fd;
-        s->dev = fst.st_dev;
-        s->ino = fst.st_ino;
-        s->mode = mode;
-        s->name_len = namelen;
-        memcpy(s->name, name, static_cast<size_t>(namelen));
-        s->put_next = 0;
-      }
+      s->has_fd = true;
+      s->fd = fd;
+      s->dev = fst.st_dev;
+      s->ino = fst.st_ino;
+      s->mode = mode;
+      s->name_len = namelen;
+      memcpy(s->name, name, static_cast<size_t>(namelen));
     }
   }
   errno = saved;
@@ -202,13 +219,15 @@ HIDDEN int64_t kv_flang_file_size(int32_t fd) {
 
 // fputc's view of a formatted unit at position pos (from 1):
 //   0  not known: the last fputc did not leave the unit here;
-//   1  at the end of its file, buffered output;
-//   2  at the end, a character device: each byte goes out at once, so that
-//      a byte the device refuses is reported by the call that wrote it.
+//   1  writable, at the end of its file, buffered output;
+//   2  the same on a character device: each byte goes out at once, so that
+//      a byte the device refuses is reported by the call that wrote it;
+//   3  a writable unformatted stream unit.
 HIDDEN int32_t kv_flang_put_state(int32_t unit, int64_t pos) {
-  Lock lock;
-  const Slot *s = slot_of(unit, false);
-  return s != nullptr && s->put_next == pos ? s->put_flags : 0;
+  const Slot *s = find_slot(unit);
+  if (s == nullptr) return 0;
+  const int64_t v = s->put.load(std::memory_order_relaxed);
+  return v >> 2 == pos ? static_cast<int32_t>(v & 3) : 0;
 }
 
 // Works out the state for fd (-1 when unknown): -1 when pos is inside a
@@ -227,12 +246,24 @@ HIDDEN int32_t kv_flang_put_check(int32_t fd, int64_t pos) {
   return state;
 }
 
+// After an fputc: the unit is at next with the given state; 0 forgets.
 HIDDEN void kv_flang_put_done(int32_t unit, int64_t next, int32_t state) {
-  Lock lock;
-  if (Slot *s = slot_of(unit, true)) {
-    s->put_next = next;
-    s->put_flags = state;
-  }
+  if (Slot *s = next > 0 ? claim_slot(unit) : find_slot(unit))
+    s->put.store(next > 0 ? next * 4 + state : 0, std::memory_order_relaxed);
+}
+
+// fgetc's view of a unit at position pos: 0 not known, else the kind of
+// read the last fgetc that left it there made (1 formatted, 2 stream).
+HIDDEN int32_t kv_flang_get_kind(int32_t unit, int64_t pos) {
+  const Slot *s = find_slot(unit);
+  if (s == nullptr) return 0;
+  const int64_t v = s->get.load(std::memory_order_relaxed);
+  return v >> 2 == pos ? static_cast<int32_t>(v & 3) : 0;
+}
+
+HIDDEN void kv_flang_get_done(int32_t unit, int64_t next, int32_t kind) {
+  if (Slot *s = next > 0 ? claim_slot(unit) : find_slot(unit))
+    s->get.store(next > 0 ? next * 4 + kind : 0, std::memory_order_relaxed);
 }
 
 // NEWUNIT numbers count down from -2 and are taken again after a CLOSE, so
@@ -250,12 +281,12 @@ HIDDEN int32_t kv_flang_newunit_depth(void) {
 // Units this layer has been asked about, for the flush of every unit: the
 // i-th (from 0) into *unit; 0 when there is no i-th.
 HIDDEN int32_t kv_flang_known_unit(int32_t i, int32_t *unit) {
-  Lock lock;
   int seen = 0;
   for (int k = 0; k < kSlots; ++k) {
-    if (!g_slots[k].used) continue;
+    const int64_t key = g_slots[k].key.load(std::memory_order_acquire);
+    if (key == 0) continue;
     if (seen++ == i) {
-      *unit = g_slots[k].unit;
+      *unit = static_cast<int32_t>(key - kKeyBias);
       return 1;
     }
   }

@@ -70,6 +70,16 @@ module kavmor_rt_flang_units
       integer(c_int), value :: unit, state
       integer(c_int64_t), value :: next
     end subroutine kv_flang_put_done
+    integer(c_int) function kv_flang_get_kind(unit, pos) bind(C, name="kv_flang_get_kind")
+      import :: c_int, c_int64_t
+      integer(c_int), value :: unit
+      integer(c_int64_t), value :: pos
+    end function kv_flang_get_kind
+    subroutine kv_flang_get_done(unit, next, kind) bind(C, name="kv_flang_get_done")
+      import :: c_int, c_int64_t
+      integer(c_int), value :: unit, kind
+      integer(c_int64_t), value :: next
+    end subroutine kv_flang_get_done
     integer(c_int) function kv_flang_newunit_depth() bind(C, name="kv_flang_newunit_depth")
       import :: c_int
     end function kv_flang_newunit_depth
@@ -222,114 +232,170 @@ contains
     kv_unit_tell = pos - 1
   end function kv_unit_tell
 
-  ! Formatted units, stream or not, give a record end as a newline, except
-  ! the one Flang makes up after a last line that has none: there the
-  ! position has not moved.  Direct and unformatted sequential units move no
-  ! characters (EINVAL); a unit that cannot be read fails as Flang's READ
-  ! does, and units.cpp tells why.
+  ! How fgetc reads a unit: 1 formatted (stream or not), 2 unformatted
+  ! stream, 0 not at all (direct and unformatted sequential units, a unit
+  ! that is not connected or only written).
+  integer function read_kind(unit)
+    integer(c_int), intent(in) :: unit
+    logical :: connected
+    integer :: mode, action
+    integer(8) :: pos
+    read_kind = 0
+    call unit_state(unit, connected, mode, action, pos)
+    if (.not. connected .or. action == 1 .or. pos < 1) return
+    select case (mode)
+    case (by_record, by_stream_text)
+      read_kind = 1
+    case (by_stream_bytes)
+      read_kind = 2
+    end select
+  end function read_kind
+
+  ! Formatted units give a record end as a newline, except the one Flang
+  ! makes up after a last line that has none: there the position has not
+  ! moved.  Where the last fgetc left the unit, one INQUIRE of the position
+  ! is all it takes; else the unit is looked at first.  A unit that cannot
+  ! be read fails; units.cpp tells why.
   integer(c_int) function kv_unit_getc(unit) bind(C, name="kv_unit_getc")
     integer(c_int), value :: unit
-    character :: c
-    character(len=11) :: frm
-    character(len=16) :: acc, act
-    integer :: ios, ios2
-    integer(8) :: pos, after
-    kv_unit_getc = -1
-    frm = ' '
+    integer :: kind, ios
+    integer(8) :: pos
     pos = -1
-    inquire (unit=unit, form=frm, pos=pos, iostat=ios)
-    if (ios /= 0) frm = ' '
-    if (frm(1:1) == 'F') then
-      read (unit, '(a1)', advance='no', iostat=ios) c
+    inquire (unit=unit, pos=pos, iostat=ios)
+    if (ios /= 0) pos = -1
+    kind = 0
+    if (pos >= 1) kind = kv_flang_get_kind(unit, int(pos, c_int64_t))
+    if (kind /= 0) then
+      kv_unit_getc = getc_as(unit, kind, pos, ios)
+      if (ios <= 0) return
+      call kv_flang_get_done(unit, 0_c_int64_t, 0_c_int)   ! connected anew since
+    end if
+    kind = read_kind(unit)
+    if (kind == 0) then
+      kv_unit_getc = -1
+      call kv_flang_failed(0_c_int, einval)
+      return
+    end if
+    kv_unit_getc = getc_as(unit, kind, pos, ios)
+  end function kv_unit_getc
+
+  ! One character of a unit read the given way from pos; ios > 0 when the
+  ! unit could not be read so.
+  integer(c_int) function getc_as(unit, kind, pos, ios)
+    integer(c_int), intent(in) :: unit
+    integer, intent(in) :: kind
+    integer(8), intent(in) :: pos
+    integer, intent(out) :: ios
+    character :: c
+    integer(8) :: next
+    integer :: ios2
+    getc_as = -1
+    next = pos + 1
+    if (kind == 1) then
+      read (unit, '(a)', advance='no', iostat=ios) c
       if (ios == iostat_eor) then
-        after = -1
-        inquire (unit=unit, pos=after, iostat=ios2)
-        if (after > pos .or. pos < 1) then
-          kv_unit_getc = 10
+        next = -1
+        inquire (unit=unit, pos=next, iostat=ios2)
+        if (next > pos) then
+          getc_as = 10
+          ios = 0
+          call kv_flang_get_done(unit, int(next, c_int64_t), 1_c_int)
           return
         end if
         ios = iostat_end
       end if
-    else if (frm == 'UNFORMATTED') then
-      acc = ' '
-      act = ' '
-      inquire (unit=unit, access=acc, action=act, iostat=ios)
-      if (acc /= 'STREAM' .or. action_code(act) == 1) then
-        call kv_flang_failed(0_c_int, einval)
-        return
-      end if
-      read (unit, iostat=ios) c
     else
-      call kv_flang_failed(0_c_int, ebadf)
-      return
+      read (unit, iostat=ios) c
     end if
     if (ios == 0) then
-      kv_unit_getc = ichar(c)
+      getc_as = ichar(c)
+      call kv_flang_get_done(unit, int(next, c_int64_t), int(kind, c_int))
+    else if (ios < 0) then
+      call kv_flang_get_done(unit, 0_c_int64_t, 0_c_int)
+      call kv_flang_failed(1_c_int, eio)
     else
-      call kv_flang_failed(merge(1_c_int, 0_c_int, ios == iostat_end), eio)
+      call kv_flang_failed(0_c_int, eio)
     end if
-  end function kv_unit_getc
+  end function getc_as
 
   ! A newline ends the record.  A formatted unit takes characters only at
   ! the end of its file (EINVAL inside): Flang ends a formatted file after
   ! the last data written to it, so a write inside would lose the rest.
-  ! Where the last fputc left the unit it is known to be at the end; else
-  ! descriptors.cpp works it out once.  Direct and unformatted sequential
-  ! units take none.  Not connected or read-only: EBADF, untouched.
+  ! Where the last fputc left the unit it is known to be writable and at
+  ! the end, and one INQUIRE of the position is all it takes; else the unit
+  ! is looked at and descriptors.cpp works the end out.  Direct and
+  ! unformatted sequential units take none.  Not connected or read-only:
+  ! EBADF, untouched.
   integer(c_int) function kv_unit_putc(unit, byte) bind(C, name="kv_unit_putc")
     integer(c_int), value :: unit, byte
-    character(len=11) :: frm
-    character(len=16) :: acc, act
-    integer :: ios, ios2
+    integer :: ios, mode, action
     integer(8) :: pos
     integer(c_int) :: state
-    kv_unit_putc = -1
-    frm = ' '
-    act = ' '
+    logical :: connected
     pos = -1
-    inquire (unit=unit, form=frm, action=act, pos=pos, iostat=ios)
-    if (ios /= 0 .or. (frm(1:1) /= 'F' .and. frm /= 'UNFORMATTED') .or. &
-        action_code(act) == 0) then
+    inquire (unit=unit, pos=pos, iostat=ios)
+    if (ios /= 0) pos = -1
+    state = 0
+    if (pos >= 1) state = kv_flang_put_state(unit, int(pos, c_int64_t))
+    if (state > 0) then
+      kv_unit_putc = putc_record(unit, byte, pos, state, ios)
+      if (ios < 0) call kv_flang_failed(0_c_int, eio)
+      if (ios <= 0) return
+      call kv_flang_put_done(unit, 0_c_int64_t, 0_c_int)   ! connected anew since
+    end if
+    kv_unit_putc = -1
+    call unit_state(unit, connected, mode, action, pos)
+    if (.not. connected .or. action == 0) then
       call kv_flang_failed(0_c_int, ebadf)
       return
     end if
-    if (frm(1:1) == 'F') then
+    select case (mode)
+    case (by_record, by_stream_text)
       if (pos < 1) then
         call kv_flang_failed(0_c_int, einval)
         return
       end if
-      state = kv_flang_put_state(unit, int(pos, c_int64_t))
-      if (state == 0) state = kv_flang_put_check(kv_unit_fd(unit), int(pos, c_int64_t))
+      state = kv_flang_put_check(kv_unit_fd(unit), int(pos, c_int64_t))
       if (state < 0) then
         call kv_flang_failed(0_c_int, einval)
         return
       end if
-      if (iand(byte, 255) == 10) then
-        write (unit, '(a)', iostat=ios)
-      else
-        write (unit, '(a)', advance='no', iostat=ios) achar(iand(byte, 255))
-      end if
-      if (ios == 0 .and. state == 2) flush (unit, iostat=ios)
-      if (ios == 0) then
-        call kv_flang_put_done(unit, int(pos + 1, c_int64_t), state)
-      else
-        call kv_flang_put_done(unit, 0_c_int64_t, 0_c_int)
-      end if
-    else
-      acc = ' '
-      inquire (unit=unit, access=acc, iostat=ios2)
-      if (acc /= 'STREAM') then
-        call kv_flang_failed(0_c_int, einval)
-        return
-      end if
+      kv_unit_putc = putc_record(unit, byte, pos, state, ios)
+      if (ios /= 0) call kv_flang_failed(0_c_int, eio)
+    case (by_stream_bytes)
+      kv_unit_putc = putc_record(unit, byte, pos, 3_c_int, ios)
+      if (ios /= 0) call kv_flang_failed(0_c_int, eio)
+    case default
+      call kv_flang_failed(0_c_int, einval)
+    end select
+  end function kv_unit_putc
+
+  ! One character on a formatted unit at pos known to be its end (state 1;
+  ! 2 sends it out at once), or on an unformatted stream unit (state 3).  ios > 0: the unit took no character; -1: it took
+  ! it but could not send it out (errno says why).
+  integer(c_int) function putc_record(unit, byte, pos, state, ios)
+    integer(c_int), intent(in) :: unit, byte, state
+    integer(8), intent(in) :: pos
+    integer, intent(out) :: ios
+    putc_record = -1
+    if (state == 3) then
       write (unit, iostat=ios) achar(iand(byte, 255))
+    else if (iand(byte, 255) == 10) then
+      write (unit, '(a)', iostat=ios)
+    else
+      write (unit, '(a)', advance='no', iostat=ios) achar(iand(byte, 255))
+    end if
+    if (ios == 0 .and. state == 2) then
+      flush (unit, iostat=ios)
+      if (ios /= 0) ios = -1
     end if
     if (ios == 0) then
-      kv_unit_putc = 0
+      putc_record = 0
+      call kv_flang_put_done(unit, int(pos + 1, c_int64_t), state)
     else
-      call kv_flang_failed(0_c_int, eio)
+      call kv_flang_put_done(unit, 0_c_int64_t, 0_c_int)
     end if
-  end function kv_unit_putc
+  end function putc_record
 
   ! Size of the unit's file for a seek from its end, -1 when unknown.  A
   ! unit that can be written is flushed first, so that the file holds what
