@@ -60,7 +60,8 @@ contains
       end function puts
     end interface
 
-    ! Standard input, by every routine in turn, then READ and a command.
+    ! Standard input, by every routine in turn, then a flush of it and a
+    ! command, then READ.
     call check(fgetc(5, c) == 0, 'fgetc of unit 5')
     call say(c)
     call check(getc(c) == 0, 'getc')
@@ -71,6 +72,7 @@ contains
     call pxffgetc(5, c, ierr)
     call check(ierr == 0, 'pxffgetc of unit 5')
     call say(c)
+    call flush(5)
     call check(system('true') == 0, 'a command between two reads')
     read (5, '(a)') line
     call say(trim(line))

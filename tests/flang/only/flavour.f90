@@ -60,6 +60,19 @@ program flavour
   call pxfclose(other, ierr)
   close (u, status='delete')
 
+  ! A scratch unit has no name to find its descriptor by; Flang 22 tells
+  ! it (fnum_, linked here by GETARG), and then it is the unit's own file.
+  open (newunit=u, status='scratch', access='stream', form='unformatted')
+  write (u) 'abc'
+  flush (u)
+  call pxffileno(u, fd, ierr)
+  if (ierr == 0) then
+    call check(fd > 2 .and. fstat_size(fd) == 3, 'descriptor of a scratch unit')
+  else
+    call check(ierr == EBADF, 'no descriptor of a scratch unit')
+  end if
+  close (u)
+
   ! The command line as the library sees it.
   call check(ipxfargc() == 2, 'ipxfargc')
   call pxfgetarg(2, word, n, ierr)
@@ -76,4 +89,17 @@ program flavour
   call check(text == 'second line', 'next line')
   call check(fgetc(5, c) == -1, 'end of standard input')
   print '(a)', 'Flang flavour ok'
+
+contains
+
+  integer function fstat_size(fd)
+    use kavmor_posix, only: pxfstructcreate, pxfstructfree, pxffstat, pxfintget
+    integer, intent(in) :: fd
+    integer :: jstat, e, size
+    call pxfstructcreate('stat', jstat, e)
+    call pxffstat(fd, jstat, e)
+    call pxfintget(jstat, 'st_size', size, e)
+    call pxfstructfree(jstat, e)
+    fstat_size = size
+  end function fstat_size
 end program flavour
