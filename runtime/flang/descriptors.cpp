@@ -56,6 +56,8 @@ struct Slot {
   dev_t dev;
   ino_t ino;
   int mode;                  // access mode asked for (O_ACCMODE)
+  bool seek_known;           // whether fd has a file position, once asked
+  bool seekable;
   int64_t name_len;
   char name[kNameCap];
 };
@@ -185,6 +187,7 @@ HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen,
       s->dev = fst.st_dev;
       s->ino = fst.st_ino;
       s->mode = mode;
+      s->seek_known = false;
       s->name_len = namelen;
       memcpy(s->name, name, static_cast<size_t>(namelen));
     }
@@ -206,6 +209,33 @@ HIDDEN int32_t kv_flang_seekable(int32_t fd) {
   const bool seekable = fd >= 0 && lseek(fd, 0, SEEK_CUR) >= 0;
   errno = saved;
   return seekable ? 1 : 0;
+}
+
+// Whether a named unit's file has a position: 1 or 0, -1 when its
+// descriptor is not known.  The answer is kept with the descriptor: a name
+// that stays connected means the same kind of file, except the names of
+// /proc, whose file changes with the descriptor they name.
+HIDDEN int32_t kv_flang_named_seekable(int32_t unit, const char *name, int64_t namelen,
+                                       int32_t action) {
+  const bool proc = namelen >= 6 && memcmp(name, "/proc/", 6) == 0;
+  const int mode = access_mode(action);
+  if (Slot *s = proc ? nullptr : find_slot(unit)) {
+    Lock lock;
+    if (s->has_fd && s->seek_known && s->mode == mode && s->name_len == namelen &&
+        memcmp(s->name, name, static_cast<size_t>(namelen)) == 0)
+      return s->seekable ? 1 : 0;
+  }
+  const int fd = kv_flang_find_fd(unit, name, namelen, action);
+  if (fd < 0) return -1;
+  const int32_t r = kv_flang_seekable(fd);
+  if (Slot *s = find_slot(unit)) {
+    Lock lock;
+    if (s->has_fd && s->fd == fd) {
+      s->seek_known = true;
+      s->seekable = r != 0;
+    }
+  }
+  return r;
 }
 
 // Size of the regular file open on fd, or -1 (not regular, or unknown).

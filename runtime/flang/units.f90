@@ -43,6 +43,16 @@ module kavmor_rt_flang_units
       import :: c_int
       integer(c_int), value :: fd
     end function kv_flang_seekable
+    ! Whether a named unit's file has a position (descriptors.cpp).
+    function kv_flang_named_seekable(unit, name, namelen, action) &
+        bind(C, name="kv_flang_named_seekable") result(r)
+      import :: c_int, c_int64_t, c_char
+      integer(c_int), value :: unit
+      character(kind=c_char), intent(in) :: name(*)
+      integer(c_int64_t), value :: namelen
+      integer(c_int), value :: action
+      integer(c_int) :: r
+    end function kv_flang_named_seekable
     ! Size of the regular file on fd, else -1.
     integer(c_int64_t) function kv_flang_file_size(fd) bind(C, name="kv_flang_file_size")
       import :: c_int, c_int64_t
@@ -180,6 +190,43 @@ contains
     end if
   end function kv_unit_fd
 
+  ! Whether a connected unit's file has a position, as its descriptor says:
+  ! a pipe or a terminal has none.  A unit whose descriptor cannot be told
+  ! (a scratch unit before Flang 22) is a file and has one.
+  logical function has_position(unit)
+    integer(c_int), intent(in) :: unit
+    character(len=short_name) :: short
+    character(len=16) :: act
+    integer :: ios, n, fd
+    has_position = .true.
+    short = ' '
+    act = ' '
+    inquire (unit=unit, action=act, name=short, iostat=ios)
+    if (ios /= 0) return
+    fd = kv_flang_fnum(unit)
+    n = len_trim(short)
+    if (fd == -2) then
+      fd = -1
+      if (n == 0) then
+        select case (unit)
+        case (5)
+          fd = 0
+        case (6)
+          fd = 1
+        case (0)
+          fd = 2
+        end select
+      else if (n < short_name) then
+        has_position = kv_flang_named_seekable(unit, short, int(n, c_int64_t), &
+                                               int(action_code(act), c_int)) /= 0
+        return
+      else
+        fd = long_name_fd(unit, action_code(act))
+      end if
+    end if
+    if (fd >= 0) has_position = kv_flang_seekable(fd) /= 0
+  end function has_position
+
   integer(c_int) function long_name_fd(unit, action)
     integer(c_int), intent(in) :: unit
     integer, intent(in) :: action
@@ -225,10 +272,7 @@ contains
     kv_unit_tell = -1
     call unit_state(unit, connected, mode, action, pos)
     if (.not. connected .or. mode == by_none .or. pos < 1) return
-    fd = kv_unit_fd(unit)
-    if (fd >= 0) then
-      if (kv_flang_seekable(fd) == 0) return
-    end if
+    if (.not. has_position(unit)) return
     kv_unit_tell = pos - 1
   end function kv_unit_tell
 
@@ -400,18 +444,17 @@ contains
   ! Size of the unit's file for a seek from its end, -1 when unknown.  A
   ! unit that can be written is flushed first, so that the file holds what
   ! the unit has written; a read-only one is never flushed (see above).
-  integer(8) function end_of(unit, action, positioned)
+  integer(8) function end_of(unit, action)
     integer(c_int), intent(in) :: unit
     integer, intent(in) :: action
-    logical, intent(in) :: positioned
     integer :: fd, ios
     integer(8) :: size
     end_of = -1
     fd = kv_unit_fd(unit)
-    if (action /= 0 .and. positioned) flush (unit, iostat=ios)
+    if (action /= 0) flush (unit, iostat=ios)
     if (fd >= 0) then
       end_of = kv_flang_file_size(fd)
-    else if (positioned .and. action /= 0) then
+    else if (action /= 0) then
       size = -1
       inquire (unit=unit, size=size, iostat=ios)
       if (ios == 0 .and. size >= 0) end_of = size
@@ -430,23 +473,21 @@ contains
   integer(c_int) function kv_unit_seek(unit, offset, origin) bind(C, name="kv_unit_seek")
     integer(c_int), value :: unit, origin
     integer(c_int64_t), value :: offset
-    logical :: connected, positioned
-    integer :: mode, action, ios, fd
+    logical :: connected
+    integer :: mode, action, ios
     integer(8) :: pos, base, target
     kv_unit_seek = -1
     call unit_state(unit, connected, mode, action, pos)
     if (.not. connected .or. mode == by_none .or. pos < 1) return
     if (origin < 0 .or. origin > 2) return
-    fd = kv_unit_fd(unit)
-    positioned = fd < 0 .or. kv_flang_seekable(fd) /= 0
-    if (.not. positioned) return
+    if (.not. has_position(unit)) return
     select case (origin)
     case (0)
       base = 0
     case (1)
       base = pos - 1
     case default
-      base = end_of(unit, action, positioned)
+      base = end_of(unit, action)
       if (base < 0) return
     end select
     if (offset > huge(base) - base .or. base + offset < 0) return
@@ -462,20 +503,20 @@ contains
     else if (target == pos - 1) then
       kv_unit_seek = 0
     else if (action == 0) then
-      kv_unit_seek = read_forward(unit, pos - 1, target, fd)
+      kv_unit_seek = read_forward(unit, pos - 1, target)
     end if
   end function kv_unit_seek
 
   ! Moves a read-only formatted unit from byte here to byte target.
-  integer(c_int) function read_forward(unit, here, target, fd)
+  integer(c_int) function read_forward(unit, here, target)
     integer(c_int), intent(in) :: unit
     integer(8), intent(in) :: here, target
-    integer, intent(in) :: fd
     character(len=4096) :: chunk
     integer(8) :: at, size
-    integer :: ios, n
+    integer :: ios, n, fd
     read_forward = -1
     size = -1
+    fd = kv_unit_fd(unit)
     if (fd >= 0) size = kv_flang_file_size(fd)
     if (size >= 0 .and. target > size) return
     at = here
