@@ -32,8 +32,11 @@
 
 #define HIDDEN extern "C" __attribute__((visibility("hidden")))
 
-// Flang 22's descriptor of a unit; null where the program lacks it.
+// Flang 22's descriptor of a unit, and Flang 21's byte positioning of any
+// unit (FSEEK); null where the program lacks them.
 extern "C" int fnum_(const int *unit) __attribute__((weak));
+extern "C" int _FortranAFseek(int unit, int64_t offset, int whence, const char *source, int line)
+    __attribute__((weak));
 
 // The unit primitives of this bridge check the unit themselves and start
 // where Fortran I/O left off (units.cpp reads this).
@@ -155,6 +158,16 @@ HIDDEN int32_t kv_flang_fnum(int32_t unit) {
   const int fd = fnum_(&unit);
   errno = saved;
   return fd >= 0 ? fd : -1;
+}
+
+// Moves a unit to byte offset from the start with Flang's own FSEEK: 0, -1
+// when it failed, -2 where the program does not have it.
+HIDDEN int32_t kv_flang_fseek(int32_t unit, int64_t offset) {
+  if (_FortranAFseek == nullptr) return -2;
+  const int saved = errno;
+  const int r = _FortranAFseek(unit, offset, SEEK_SET, __FILE__, __LINE__);
+  errno = saved;
+  return r == 0 ? 0 : -1;
 }
 
 HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen, int32_t action) {

@@ -43,6 +43,12 @@ module kavmor_rt_flang_units
       import :: c_int
       integer(c_int), value :: fd
     end function kv_flang_seekable
+    ! Flang's own FSEEK to a byte from the start: 0, -1, or -2 if absent.
+    integer(c_int) function kv_flang_fseek(unit, offset) bind(C, name="kv_flang_fseek")
+      import :: c_int, c_int64_t
+      integer(c_int), value :: unit
+      integer(c_int64_t), value :: offset
+    end function kv_flang_fseek
     ! Whether a named unit's file has a position (descriptors.cpp).
     function kv_flang_named_seekable(unit, name, namelen, action) &
         bind(C, name="kv_flang_named_seekable") result(r)
@@ -507,7 +513,8 @@ contains
     end if
   end function kv_unit_seek
 
-  ! Moves a read-only formatted unit from byte here to byte target.
+  ! Moves a read-only formatted unit from byte here to byte target.  A
+  ! target past the end of a regular file fails before the unit moves.
   integer(c_int) function read_forward(unit, here, target)
     integer(c_int), intent(in) :: unit
     integer(8), intent(in) :: here, target
@@ -519,6 +526,11 @@ contains
     fd = kv_unit_fd(unit)
     if (fd >= 0) size = kv_flang_file_size(fd)
     if (size >= 0 .and. target > size) return
+    ! Flang 21 and later position a formatted unit by bytes themselves,
+    ! where the program has that part of Flang's run-time.
+    read_forward = kv_flang_fseek(unit, int(target, c_int64_t))
+    if (read_forward /= -2) return
+    read_forward = -1
     at = here
     if (target < here) then
       rewind (unit, iostat=ios)

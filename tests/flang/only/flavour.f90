@@ -8,7 +8,7 @@
 ! the arguments "one" and "two words".
 program flavour
   use kvtest_check
-  use kavmor_port, only: access, fdate, flush, getlog, fgetc, fputc, ftell, stat
+  use kavmor_port, only: access, fdate, flush, getlog, fgetc, fputc, fseek, ftell, stat
   use kavmor_posix, only: ipxfargc, pxfgetarg, pxffileno, pxfopen, pxfclose, O_RDWR, EBADF
   implicit none
   integer :: u, n, ierr, st(12), fd, other
@@ -72,6 +72,18 @@ program flavour
     call check(ierr == EBADF, 'no descriptor of a scratch unit')
   end if
   close (u)
+
+  ! A formatted unit opened for reading moves to any byte of its file
+  ! (Flang's own FSEEK where it has one, as here with Flang 22).
+  open (newunit=u, file='flavour.txt', status='replace')
+  write (u, '(a)') 'line1', 'line2'
+  close (u)
+  open (newunit=u, file='flavour.txt', status='old', action='read')
+  call check(fseek(u, 8, 0) == 0 .and. ftell(u) == 8, 'seek of a formatted read-only unit')
+  read (u, '(a)') text
+  call check(text == 'ne2', 'READ after the seek')
+  call check(fseek(u, 1, 0) == 0 .and. fgetc(u, c) == 0 .and. c == 'i', 'seek back')
+  close (u, status='delete')
 
   ! The command line as the library sees it.
   call check(ipxfargc() == 2, 'ipxfargc')
