@@ -6,8 +6,8 @@
 !   fseek   to the start of an unformatted stream vs READ (POS=); on a
 !           formatted read-only unit vs REWIND (to 0) and to byte 8000
 !   ftell   of an unformatted stream vs INQUIRE (POS=)
-!   fstat, isatty of a named unit with 0 and with 256 other descriptors
-!           open vs fstat(2), isatty(3) of its descriptor
+!   fstat, isatty of unit 6, and of a named unit with 0 and with 256 other
+!           descriptors open, vs fstat(2), isatty(3) of its descriptor
 
 include 'bench_core.f90'
 
@@ -106,7 +106,7 @@ module flang_base
   implicit none
   private
   public :: b_read, b_write, b_read_pos, b_inquire_pos, b_rewind, b_fstat, b_isatty, &
-            b_fstat_many, b_isatty_many
+            b_fstat_many, b_isatty_many, b_fstat_1, b_isatty_1
 
   interface
     integer(c_int) function c_fstat(fd, buf) bind(C, name='fstat')
@@ -195,6 +195,23 @@ contains
     end do
   end subroutine b_isatty
 
+  subroutine b_fstat_1(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer(c_int8_t) :: buf(256)
+    do i = 1, n
+      sink = sink + c_fstat(1_c_int, buf)
+    end do
+  end subroutine b_fstat_1
+
+  subroutine b_isatty_1(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    do i = 1, n
+      sink = sink + c_isatty(1_c_int)
+    end do
+  end subroutine b_isatty_1
+
   subroutine b_fstat_many(n)
     integer(8), intent(in) :: n
     call open_many()
@@ -217,7 +234,7 @@ module flang_lib
   implicit none
   private
   public :: k_fgetc, k_fputc, k_fseek_stream, k_ftell, k_fseek_rewind, k_fseek_8000, k_fstat, &
-            k_isatty, k_fstat_many, k_isatty_many
+            k_isatty, k_fstat_many, k_isatty_many, k_fstat_6, k_isatty_6
 
 contains
 
@@ -291,6 +308,23 @@ contains
     end do
   end subroutine k_isatty
 
+  subroutine k_fstat_6(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer(4) :: info(12)
+    do i = 1, n
+      sink = sink + fstat(6, info) + info(8)
+    end do
+  end subroutine k_fstat_6
+
+  subroutine k_isatty_6(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    do i = 1, n
+      if (isatty(6)) sink = sink + 1
+    end do
+  end subroutine k_isatty_6
+
   subroutine k_fstat_many(n)
     integer(8), intent(in) :: n
     call open_many()
@@ -320,6 +354,8 @@ program bench_flang
   call add_pair('ftell/stream', b_inquire_pos, k_ftell)
   call add_pair('fseek/record_to_0', b_rewind, k_fseek_rewind)
   call add_pair('fseek/record_to_8000', b_rewind, k_fseek_8000)
+  call add_pair('fstat/unit_6', b_fstat_1, k_fstat_6)
+  call add_pair('isatty/unit_6', b_isatty_1, k_isatty_6)
   ! The 0-descriptor cases run first: the 256 cases open theirs and keep them.
   call add_pair('fstat/named_fds_0', b_fstat, k_fstat)
   call add_pair('isatty/named_fds_0', b_isatty, k_isatty)

@@ -172,13 +172,11 @@ contains
     kv_unit_fd = -1
     short = ' '
     act = ' '
-    inquire (unit=unit, opened=connected, action=act, iostat=ios)
+    inquire (unit=unit, opened=connected, action=act, name=short, iostat=ios)
     if (ios /= 0 .or. .not. connected) return
     kv_unit_fd = kv_flang_fnum(unit)
     if (kv_unit_fd /= -2) return
     kv_unit_fd = -1
-    inquire (unit=unit, name=short, iostat=ios)
-    if (ios /= 0) return
     n = len_trim(short)
     if (n == 0) then
       select case (unit)
