@@ -41,11 +41,13 @@ int64_t read_failure(int32_t unit, int err) {
 
 }  // namespace
 
-// Referenced weakly: a bridge that does not define it has it 0 (bridge.h).
-extern "C" __attribute__((weak)) const int32_t kv_bridge_self_checked;
+// 0 unless the bridge defines it (bridge.h): this definition is weak, so
+// the bridge's own takes its place in the link, and it is read through a
+// volatile access so that the compiler does not fold this one in.
+extern "C" __attribute__((weak)) const int32_t kv_bridge_self_checked = 0;
 
 namespace {
-bool self_checked() { return &kv_bridge_self_checked != nullptr && kv_bridge_self_checked != 0; }
+bool self_checked() { return *static_cast<const volatile int32_t *>(&kv_bridge_self_checked) != 0; }
 }  // namespace
 
 RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length) {
