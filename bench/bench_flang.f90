@@ -2,7 +2,8 @@
 ! statements doing the same job, both called from one Flang program.
 ! Same harness, flags and JSON as bench_intrinsics (bench_core.f90):
 !   fgetc   one character of 80-character lines vs a non-advancing READ
-!   fputc   one character, a newline every 80, vs a non-advancing WRITE
+!   fputc   one character, a newline every 80 (and every 4000), vs a
+!           non-advancing WRITE
 !   fseek   to the start of an unformatted stream vs READ (POS=); on a
 !           formatted read-only unit vs REWIND (to 0) and to byte 8000
 !   ftell   of an unformatted stream vs INQUIRE (POS=)
@@ -105,7 +106,7 @@ module flang_base
   use flang_fixture
   implicit none
   private
-  public :: b_read, b_write, b_read_pos, b_inquire_pos, b_rewind, b_fstat, b_isatty, &
+  public :: b_read, b_write, b_write_4000, b_read_pos, b_inquire_pos, b_rewind, b_fstat, b_isatty, &
             b_fstat_many, b_isatty_many, b_fstat_1, b_isatty_1
 
   interface
@@ -148,6 +149,20 @@ contains
       sink = sink + ios
     end do
   end subroutine b_write
+
+  subroutine b_write_4000(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer :: ios
+    do i = 1, n
+      if (mod(i, 4000_8) == 0) then
+        write (out_unit, '(a)', iostat=ios)
+      else
+        write (out_unit, '(a)', advance='no', iostat=ios) 'y'
+      end if
+      sink = sink + ios
+    end do
+  end subroutine b_write_4000
 
   subroutine b_read_pos(n)
     integer(8), intent(in) :: n
@@ -233,7 +248,7 @@ module flang_lib
   use flang_fixture
   implicit none
   private
-  public :: k_fgetc, k_fputc, k_fseek_stream, k_ftell, k_fseek_rewind, k_fseek_8000, k_fstat, &
+  public :: k_fgetc, k_fputc, k_fputc_4000, k_fseek_stream, k_ftell, k_fseek_rewind, k_fseek_8000, k_fstat, &
             k_isatty, k_fstat_many, k_isatty_many, k_fstat_6, k_isatty_6
 
 contains
@@ -256,6 +271,14 @@ contains
       sink = sink + fputc(out_unit, merge(achar(10), 'y', mod(i, 80_8) == 0))
     end do
   end subroutine k_fputc
+
+  subroutine k_fputc_4000(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    do i = 1, n
+      sink = sink + fputc(out_unit, merge(achar(10), 'y', mod(i, 4000_8) == 0))
+    end do
+  end subroutine k_fputc_4000
 
   subroutine k_fseek_stream(n)
     integer(8), intent(in) :: n
@@ -350,6 +373,7 @@ program bench_flang
   call setup()
   call add_pair('fgetc/record_80', b_read, k_fgetc)
   call add_pair('fputc/record_80', b_write, k_fputc)
+  call add_pair('fputc/record_4000', b_write_4000, k_fputc_4000)
   call add_pair('fseek/stream', b_read_pos, k_fseek_stream)
   call add_pair('ftell/stream', b_inquire_pos, k_ftell)
   call add_pair('fseek/record_to_0', b_rewind, k_fseek_rewind)
