@@ -31,13 +31,14 @@ program unit_stdin
   ! An argument (unit_stdin.cmake) leaves out what a flavour cannot do yet.
   skip = mode
   gaps = skip == ' '
-  expected = merge(all // repeat(' ', len(expected) - len(all)), &
-                   without_gaps // repeat(' ', len(expected) - len(without_gaps)), gaps)
+  expected = without_gaps
+  if (gaps) expected = all
   open (newunit=u, file='unit_stdin.in', status='replace', access='stream', form='unformatted')
   write (u) 'ab' // achar(10) // 'cd' // achar(10) // 'ef' // achar(10) // 'gh'
   close (u)
   call get_command_argument(0, self)
-  call execute_command_line(trim(self)//' child '//trim(skip)//' < unit_stdin.in > unit_stdin_file.out', exitstat=st)
+  call execute_command_line(trim(self)//' child '//trim(skip)//' < unit_stdin.in > unit_stdin_file.out', &
+                            exitstat=st)
   call check(st == 0, 'run from a file')
   call expect('unit_stdin_file.out')
   if (gaps) then
