@@ -33,10 +33,13 @@
 #define HIDDEN extern "C" __attribute__((visibility("hidden")))
 
 // Flang 22's descriptor of a unit, and Flang 21's byte positioning of any
-// unit (FSEEK); null where the program lacks them.
+// unit (FSEEK); null where the program lacks them.  fnum_ is a name a
+// program may give a procedure of its own: it is taken for Flang's only
+// beside Flang's FTELL, which lives in the same object.
 extern "C" int fnum_(const int *unit) __attribute__((weak));
 extern "C" int _FortranAFseek(int unit, int64_t offset, int whence, const char *source, int line)
     __attribute__((weak));
+extern "C" int64_t _FortranAFtell(int unit) __attribute__((weak));
 
 // The unit primitives of this bridge check the unit themselves and start
 // where Fortran I/O left off (units.cpp reads this).
@@ -153,7 +156,7 @@ bool still_valid(const Slot &s, const char *name, int64_t len, int mode) {
 // Flang's own answer where the program has it: the descriptor, or -2 when
 // this run-time cannot tell.  The caller has checked that unit is connected.
 HIDDEN int32_t kv_flang_fnum(int32_t unit) {
-  if (fnum_ == nullptr) return -2;
+  if (fnum_ == nullptr || _FortranAFtell == nullptr) return -2;
   const int saved = errno;
   const int fd = fnum_(&unit);
   errno = saved;
