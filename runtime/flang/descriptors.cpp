@@ -56,14 +56,13 @@ struct Slot {
   std::atomic<int64_t> key;  // 0 free, else unit + kKeyBias
   std::atomic<int64_t> put;  // as kv_flang_put_state: next position * 4 + state, 0 none
   std::atomic<int64_t> get;  // as kv_flang_get_kind: next position * 4 + kind, 0 none
+  std::atomic<uint64_t> seek;  // kv_flang_named_seekable: name hash | 2 (known) | 1 (has one)
   // The descriptor part, under g_lock.
   bool has_fd;
   int fd;
   dev_t dev;
   ino_t ino;
   int mode;                  // access mode asked for (O_ACCMODE)
-  bool seek_known;           // whether fd has a file position, once asked
-  bool seekable;
   int64_t name_len;
   char name[kNameCap];
 };
@@ -203,7 +202,7 @@ HIDDEN int32_t kv_flang_find_fd(int32_t unit, const char *name, int64_t namelen,
       s->dev = fst.st_dev;
       s->ino = fst.st_ino;
       s->mode = mode;
-      s->seek_known = false;
+      s->seek.store(0, std::memory_order_relaxed);
       s->name_len = namelen;
       memcpy(s->name, name, static_cast<size_t>(namelen));
     }
@@ -234,23 +233,17 @@ HIDDEN int32_t kv_flang_seekable(int32_t fd) {
 HIDDEN int32_t kv_flang_named_seekable(int32_t unit, const char *name, int64_t namelen,
                                        int32_t action) {
   const bool proc = namelen >= 6 && memcmp(name, "/proc/", 6) == 0;
-  const int mode = access_mode(action);
+  uint64_t h = 14695981039346656037ull ^ static_cast<uint64_t>(access_mode(action));
+  for (int64_t i = 0; i < namelen; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 1099511628211ull;
+  h &= ~uint64_t{3};
   if (Slot *s = proc ? nullptr : find_slot(unit)) {
-    Lock lock;
-    if (s->has_fd && s->seek_known && s->mode == mode && s->name_len == namelen &&
-        memcmp(s->name, name, static_cast<size_t>(namelen)) == 0)
-      return s->seekable ? 1 : 0;
+    const uint64_t v = s->seek.load(std::memory_order_relaxed);
+    if ((v & ~uint64_t{3}) == h && (v & 2) != 0) return static_cast<int32_t>(v & 1);
   }
   const int fd = kv_flang_find_fd(unit, name, namelen, action);
   if (fd < 0) return -1;
   const int32_t r = kv_flang_seekable(fd);
-  if (Slot *s = find_slot(unit)) {
-    Lock lock;
-    if (s->has_fd && s->fd == fd) {
-      s->seek_known = true;
-      s->seekable = r != 0;
-    }
-  }
+  if (Slot *s = find_slot(unit)) s->seek.store(h | 2 | (r != 0 ? 1 : 0), std::memory_order_relaxed);
   return r;
 }
 

@@ -15,7 +15,7 @@ module kavmor_rt_flang_units
   implicit none
   private
   ! Names are asked into a short buffer first, the longest only when needed.
-  integer, parameter :: short_name = 256, name_cap = 4096
+  integer, parameter :: short_name = 64, name_cap = 4096
   ! How a connected unit moves characters.
   integer, parameter :: by_none = 0, by_record = 1, by_stream_text = 2, by_stream_bytes = 3
   ! Units 0 to highest_unit are always visited by kv_flush_all.
@@ -190,7 +190,7 @@ contains
     else if (n < short_name) then
       kv_unit_fd = kv_flang_find_fd(unit, short, int(n, c_int64_t), int(action_code(act), c_int))
     else
-      kv_unit_fd = long_name_fd(unit, action_code(act))
+      kv_unit_fd = by_long_name(unit, action_code(act), 0)
     end if
   end function kv_unit_fd
 
@@ -225,24 +225,55 @@ contains
                                                int(action_code(act), c_int)) /= 0
         return
       else
-        fd = long_name_fd(unit, action_code(act))
+        has_position = by_long_name(unit, action_code(act), 1) /= 0
+        return
       end if
     end if
     if (fd >= 0) has_position = kv_flang_seekable(fd) /= 0
   end function has_position
 
-  integer(c_int) function long_name_fd(unit, action)
+  ! For a name longer than the short buffer: asked again into a middle one,
+  ! and only past that into the longest, then handed to descriptors.cpp
+  ! (what 0: the descriptor, 1: whether the file has a position).
+  integer(c_int) function by_long_name(unit, action, what)
     integer(c_int), intent(in) :: unit
-    integer, intent(in) :: action
+    integer, intent(in) :: action, what
+    character(len=512) :: middle
+    integer :: ios, n
+    by_long_name = -1
+    middle = ' '
+    inquire (unit=unit, name=middle, iostat=ios)
+    if (ios /= 0) return
+    n = len_trim(middle)
+    if (n < len(middle)) then
+      by_long_name = by_name(unit, middle, n, action, what)
+    else
+      by_long_name = by_longest_name(unit, action, what)
+    end if
+  end function by_long_name
+
+  integer(c_int) function by_longest_name(unit, action, what)
+    integer(c_int), intent(in) :: unit
+    integer, intent(in) :: action, what
     character(len=name_cap) :: long
     integer :: ios, n
-    long_name_fd = -1
+    by_longest_name = -1
     long = ' '
     inquire (unit=unit, name=long, iostat=ios)
     n = len_trim(long)
-    if (ios == 0 .and. n < name_cap) &
-      long_name_fd = kv_flang_find_fd(unit, long, int(n, c_int64_t), int(action, c_int))
-  end function long_name_fd
+    if (ios == 0 .and. n < name_cap) by_longest_name = by_name(unit, long, n, action, what)
+  end function by_longest_name
+
+  integer(c_int) function by_name(unit, name, n, action, what)
+    integer(c_int), intent(in) :: unit
+    character(len=*), intent(in) :: name
+    integer, intent(in) :: n, action, what
+    if (what == 0) then
+      by_name = kv_flang_find_fd(unit, name, int(n, c_int64_t), int(action, c_int))
+    else
+      by_name = kv_flang_named_seekable(unit, name, int(n, c_int64_t), int(action, c_int))
+    end if
+  end function by_name
 
   integer(c_int) function kv_unit_access(unit) bind(C, name="kv_unit_access")
     integer(c_int), value :: unit

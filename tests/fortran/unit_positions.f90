@@ -1,7 +1,8 @@
 ! Positions and output of units in the cases each run-time finds hardest:
 ! scratch units, units opened for writing only, formatted units opened for
 ! reading only, a device that refuses every byte, long lines written a
-! character at a time, and a named unit's descriptor among many open ones.
+! character at a time, a named unit's descriptor among many open ones, and
+! units on files with long names.
 program unit_positions
   use kvtest_check
   use kavmor_port
@@ -88,7 +89,36 @@ program unit_positions
   end do
   close (u, status='delete')
 
+  ! Names longer than any first guess: the descriptor is still found.
+  long_names: block
+    use kavmor_posix, only: pxfmkdir, pxfrmdir
+    character(len=250), parameter :: part = repeat('d', 250)
+    character(len=*), parameter :: mid = part // '/' // part(:40), longest = part // '/' // part // '/f'
+    call pxfmkdir(part, 0, int(o'700'), ierr)
+    call pxfmkdir(part // '/' // part, 0, int(o'700'), ierr)
+    call check(ierr == 0, 'directories with long names')
+    call long_named(mid)
+    call long_named(longest)
+    call pxfrmdir(part // '/' // part, 0, ierr)
+    call pxfrmdir(part, 0, ierr)
+  end block long_names
+
 contains
+
+  ! A unit on a file with a long name: fstat of the unit is stat of the
+  ! name, and its position is told.
+  subroutine long_named(name)
+    character(len=*), intent(in) :: name
+    integer(4) :: v, a(12), b(12)
+    open (newunit=v, file=name, status='replace', action='write', access='stream', &
+          form='unformatted')
+    write (v) 'abc'
+    flush (v)
+    call check(fstat(v, a) == 0 .and. stat(name, b) == 0 .and. a(2) == b(2) .and. a(8) == 3, &
+               'fstat of a unit with a long name')
+    call check(ftell(v) == 3, 'ftell of a unit with a long name')
+    close (v, status='delete')
+  end subroutine long_named
 
   subroutine pxffseek_check()
     use kavmor_posix, only: pxffseek, pxfftell, SEEK_SET
