@@ -92,15 +92,20 @@ program unit_positions
   ! Names longer than any first guess: the descriptor is still found.
   long_names: block
     use kavmor_posix, only: pxfmkdir, pxfrmdir
+    ! Below a folder of a short name: other programs list the directory.
+    character(len=*), parameter :: top = 'unit_positions.d/'
     character(len=250), parameter :: part = repeat('d', 250)
-    character(len=*), parameter :: mid = part // '/' // part(:40), longest = part // '/' // part // '/f'
-    call pxfmkdir(part, 0, int(o'700'), ierr)
-    call pxfmkdir(part // '/' // part, 0, int(o'700'), ierr)
+    character(len=*), parameter :: mid = top // part // '/' // part(:40), &
+                                   longest = top // part // '/' // part // '/f'
+    call pxfmkdir(top, 0, int(o'700'), ierr)
+    call pxfmkdir(top // part, 0, int(o'700'), ierr)
+    call pxfmkdir(top // part // '/' // part, 0, int(o'700'), ierr)
     call check(ierr == 0, 'directories with long names')
     call long_named(mid)
     call long_named(longest)
-    call pxfrmdir(part // '/' // part, 0, ierr)
-    call pxfrmdir(part, 0, ierr)
+    call pxfrmdir(top // part // '/' // part, 0, ierr)
+    call pxfrmdir(top // part, 0, ierr)
+    call pxfrmdir(top, 0, ierr)
   end block long_names
 
 contains
