@@ -43,10 +43,16 @@ int32_t kv_unit_access(int32_t unit);
 int64_t kv_unit_tell(int32_t unit);
 // Next byte 0..255; -1 at end of file or on failure (not told apart here).
 int32_t kv_unit_getc(int32_t unit);
-// Writes one byte; 0, or -1 on failure.  Callers have checked kUnitWrite.
+// Writes one byte; 0, or -1 on failure.  Callers have checked kUnitWrite
+// (unless the bridge checks for itself, below).
 int32_t kv_unit_putc(int32_t unit, int32_t byte);
 // origin 0 start, 1 current position, 2 end; 0, or -1 on failure.
 int32_t kv_unit_seek(int32_t unit, int64_t offset, int32_t origin);
+// 1 when kv_unit_getc, kv_unit_putc and kv_unit_seek start where Fortran
+// I/O left off and refuse a unit that cannot take them (errno EBADF) by
+// themselves, so the C side asks neither kv_unit_tell nor kv_unit_access
+// first.  A bridge that does not define it counts as 0.
+extern const int32_t kv_bridge_self_checked;
 // Hands the unit's buffered output to the system; failures are ignored.
 void kv_unit_flush(int32_t unit);
 // As kv_unit_flush, but 0 on success and -1 when the unit is not connected

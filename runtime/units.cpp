@@ -41,6 +41,15 @@ int64_t read_failure(int32_t unit, int err) {
 
 }  // namespace
 
+// 0 unless the bridge defines it (bridge.h): this definition is weak, so
+// the bridge's own takes its place in the link, and it is read through a
+// volatile access so that the compiler does not fold this one in.
+extern "C" __attribute__((weak)) const int32_t kv_bridge_self_checked = 0;
+
+namespace {
+bool self_checked() { return *static_cast<const volatile int32_t *>(&kv_bridge_self_checked) != 0; }
+}  // namespace
+
 RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *length) {
   const int32_t fd = fits(unit) ? kv_unit_fd(static_cast<int32_t>(unit)) : -1;
   if (length != nullptr) {
@@ -57,7 +66,7 @@ RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  kv_unit_tell(u);
+  if (!self_checked()) kv_unit_tell(u);
   errno = 0;
   const int32_t c = kv_unit_getc(u);
   if (c >= 0) return c;
@@ -69,10 +78,12 @@ RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
 RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
-  const int32_t access = kv_unit_access(u);
-  if ((access & kUnitWrite) == 0) return -EBADF;
   KeepErrno keep;
-  if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
+  if (!self_checked()) {
+    const int32_t access = kv_unit_access(u);
+    if ((access & kUnitWrite) == 0) return -EBADF;
+    if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
+  }
   errno = 0;
   if (kv_unit_putc(u, static_cast<int32_t>(ch & 0xff)) == 0) return 0;
   return errno != 0 ? -errno : -EIO;
@@ -82,7 +93,7 @@ static int64_t seek(int64_t unit, int64_t offset, int64_t origin) {
   if (!fits(unit) || origin < 0 || origin > 2) return -1;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  kv_unit_tell(u);
+  if (!self_checked()) kv_unit_tell(u);
   return kv_unit_seek(u, offset, static_cast<int32_t>(origin));
 }
 
