@@ -53,13 +53,20 @@ RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *len
   return fd;
 }
 
+// A bridge whose kv_unit_getc reads through the run-time's own buffer needs
+// no second way for units without a position.
+extern "C" __attribute__((weak, visibility("hidden"))) int32_t kv_unit_getc_unpositioned(
+    int32_t unit) {
+  return kv_unit_getc(unit);
+}
+
 RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  kv_unit_tell(u);
+  const bool positioned = kv_unit_tell(u) >= 0;
   errno = 0;
-  const int32_t c = kv_unit_getc(u);
+  const int32_t c = positioned ? kv_unit_getc(u) : kv_unit_getc_unpositioned(u);
   if (c >= 0) return c;
   return read_failure(u, errno);
 }
