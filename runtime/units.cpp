@@ -85,11 +85,13 @@ RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   return errno != 0 ? -errno : -EIO;
 }
 
+// A unit that cannot tell its position cannot be moved either; it is left
+// alone, so that a failed seek on a pipe loses nothing it has read ahead.
 static int64_t seek(int64_t unit, int64_t offset, int64_t origin) {
   if (!fits(unit) || origin < 0 || origin > 2) return -1;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  kv_unit_tell(u);
+  if (kv_unit_tell(u) < 0) return -1;
   return kv_unit_seek(u, offset, static_cast<int32_t>(origin));
 }
 

@@ -19,6 +19,16 @@ module kavmor_rt_units
     ! (newunits.cpp), through kv_gf_flush_descriptor.
     subroutine kv_gf_flush_newunits() bind(C, name="kv_gf_flush_newunits")
     end subroutine kv_gf_flush_newunits
+    ! 1 when the unit's file has a position (descriptors.cpp), else 0.
+    integer(c_int) function kv_gf_positioned(unit) bind(C, name="kv_gf_positioned")
+      import :: c_int
+      integer(c_int), value :: unit
+    end function kv_gf_positioned
+    ! Drops what kv_gf_positioned remembered of the unit.
+    subroutine kv_gf_forget(unit) bind(C, name="kv_gf_forget")
+      import :: c_int
+      integer(c_int), value :: unit
+    end subroutine kv_gf_forget
   end interface
 contains
 
@@ -54,11 +64,15 @@ contains
 
   ! FTELL is the one intrinsic that gives back the bytes a formatted READ
   ! has read ahead; FGETC, FPUTC and FSEEK drop them and would start past
-  ! them.
+  ! them.  Where the file has no position FTELL drops them too: it is not
+  ! called there (the C side then reads through kv_unit_getc_unpositioned).
   integer(c_int64_t) function kv_unit_tell(unit) bind(C, name="kv_unit_tell")
     integer(c_int), value :: unit
     kv_unit_tell = -1
-    if (.not. reserved(unit)) kv_unit_tell = ftell(unit)
+    if (reserved(unit)) return
+    if (kv_gf_positioned(unit) == 0) return
+    kv_unit_tell = ftell(unit)
+    if (kv_unit_tell < 0) call kv_gf_forget(unit)
   end function kv_unit_tell
 
   integer(c_int) function kv_unit_getc(unit) bind(C, name="kv_unit_getc")
