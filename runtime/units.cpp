@@ -24,9 +24,11 @@ bool fits(int64_t unit) { return unit >= INT32_MIN && unit <= INT32_MAX; }
 
 // Keeps the caller's errno across the bridge: a successful operation, or end
 // of file, must not leave a stale value from the run-time's inner calls.
+// errno is reached through one call of the C library, taken once here.
 struct KeepErrno {
-  int saved = errno;
-  ~KeepErrno() { errno = saved; }
+  int *const err = &errno;
+  const int saved = *err;
+  ~KeepErrno() { *err = saved; }
 };
 
 // A read that failed on a connected, readable unit: end of file when the
@@ -65,10 +67,10 @@ RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
   const bool positioned = kv_unit_tell(u) >= 0;
-  errno = 0;
+  *keep.err = 0;
   const int32_t c = positioned ? kv_unit_getc(u) : kv_unit_getc_unpositioned(u);
   if (c >= 0) return c;
-  return read_failure(u, errno);
+  return read_failure(u, *keep.err);
 }
 
 // Refused before the unit is touched: a read-only unit would take the byte
@@ -80,9 +82,9 @@ RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
   if ((access & kUnitWrite) == 0) return -EBADF;
   KeepErrno keep;
   if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
-  errno = 0;
+  *keep.err = 0;
   if (kv_unit_putc(u, static_cast<int32_t>(ch & 0xff)) == 0) return 0;
-  return errno != 0 ? -errno : -EIO;
+  return *keep.err != 0 ? -*keep.err : -EIO;
 }
 
 // A unit that cannot tell its position cannot be moved either; it is left

@@ -81,7 +81,7 @@ contains
     integer :: st
     kv_unit_getc = -1
     if (reserved(unit)) return
-    call fgetc(unit, c, st)
+    st = fgetc(unit, c)  ! the function form: one call less than the subroutine's
     if (st == 0) kv_unit_getc = ichar(c)
   end function kv_unit_getc
 
@@ -117,7 +117,7 @@ contains
     integer :: st
     kv_unit_putc = -1
     if (reserved(unit)) return
-    call fputc(unit, achar(iand(byte, 255)), st)
+    st = fputc(unit, achar(iand(byte, 255)))
     if (st == 0) kv_unit_putc = 0
   end function kv_unit_putc
 
