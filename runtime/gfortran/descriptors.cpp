@@ -9,8 +9,6 @@
 //   FSEEK throw away what a formatted READ has read ahead, so they must not
 //   be called there at all.  The answer for a unit with a position is kept,
 //   so that the character and seek routines stay at their cost.
-#include <atomic>
-
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -27,19 +25,17 @@ __attribute__((visibility("hidden"))) int32_t kv_unit_fd(int32_t unit);
 
 namespace {
 
-// Units known to have a position, by number, direct-mapped.  An entry is
-// dropped when FTELL fails on its unit (closed, or connected again to a file
-// without a position); kNone marks an empty slot, a number no unit has.
-constexpr int32_t kNone = -1;
+// Units known to have a position, by number, direct-mapped.  A slot holds
+// the unit's number plus one (0, an empty slot, stands for -1, which is no
+// unit); an entry is dropped when FTELL fails on its unit (closed, or
+// connected again to a file without a position).  Slots are read and
+// written with the compiler's atomic built-ins, which leave no inline
+// function behind for the static archive's joined object.
 constexpr unsigned kSlots = 256;
-std::atomic<int32_t> positioned[kSlots];
-struct Init {
-  Init() {
-    for (auto &slot : positioned) slot.store(kNone, std::memory_order_relaxed);
-  }
-} init;
+uint32_t positioned[kSlots];
 
-std::atomic<int32_t> &slot_of(int32_t unit) { return positioned[static_cast<uint32_t>(unit) % kSlots]; }
+uint32_t key(int32_t unit) { return static_cast<uint32_t>(unit) + 1u; }
+uint32_t *slot_of(int32_t unit) { return &positioned[static_cast<uint32_t>(unit) % kSlots]; }
 
 void flush_descriptor(int fd) {
   char path[32];
@@ -81,17 +77,18 @@ extern "C" __attribute__((visibility("hidden"))) void kv_gf_flush_newunits(void)
 }
 
 extern "C" __attribute__((visibility("hidden"))) int32_t kv_gf_positioned(int32_t unit) {
-  std::atomic<int32_t> &slot = slot_of(unit);
-  if (slot.load(std::memory_order_relaxed) == unit && unit != kNone) return 1;
+  uint32_t *slot = slot_of(unit);
+  if (__atomic_load_n(slot, __ATOMIC_RELAXED) == key(unit) && unit != -1) return 1;
   const int saved = errno;
   const int32_t fd = kv_unit_fd(unit);
   const bool has = fd >= 0 && lseek(fd, 0, SEEK_CUR) >= 0;
   errno = saved;
-  if (has && unit != kNone) slot.store(unit, std::memory_order_relaxed);
+  if (has) __atomic_store_n(slot, key(unit), __ATOMIC_RELAXED);
   return has ? 1 : 0;
 }
 
 extern "C" __attribute__((visibility("hidden"))) void kv_gf_forget(int32_t unit) {
-  int32_t expect = unit;
-  slot_of(unit).compare_exchange_strong(expect, kNone, std::memory_order_relaxed);
+  uint32_t expect = key(unit);
+  __atomic_compare_exchange_n(slot_of(unit), &expect, 0u, false, __ATOMIC_RELAXED,
+                              __ATOMIC_RELAXED);
 }
