@@ -28,7 +28,10 @@ namespace {
 // Units known to have a position, by number, direct-mapped.  A slot holds
 // the unit's number plus one (0, an empty slot, stands for -1, which is no
 // unit); an entry is dropped when FTELL fails on its unit (closed, or
-// connected again to a file without a position).  Slots are read and
+// connected again to a file without a position).  Nothing tells a unit
+// connected again apart on the fast path short of a system call, so a unit
+// number that moves from a file to a pipe may lose, once, what its first
+// READ there read ahead of the next character routine.  Slots are read and
 // written with the compiler's atomic built-ins, which leave no inline
 // function behind for the static archive's joined object.
 constexpr unsigned kSlots = 256;
