@@ -25,20 +25,32 @@ __attribute__((visibility("hidden"))) int32_t kv_unit_fd(int32_t unit);
 
 namespace {
 
-// Units known to have a position, by number, direct-mapped.  A slot holds
-// the unit's number plus one (0, an empty slot, stands for -1, which is no
-// unit); an entry is dropped when FTELL fails on its unit (closed, or
-// connected again to a file without a position).  Nothing tells a unit
-// connected again apart on the fast path short of a system call, so a unit
-// number that moves from a file to a pipe may lose, once, what its first
-// READ there read ahead of the next character routine.  Slots are read and
-// written with the compiler's atomic built-ins, which leave no inline
-// function behind for the static archive's joined object.
+// Units known to have a position, by number, direct-mapped: a slot holds
+// the unit's number plus 2**32, so that 0, the empty slot, is no unit's.
+// The bridge reads the slots itself on its fast path (units.f90); an entry
+// is dropped when FTELL fails on its unit (closed, or connected again to a
+// file without a position).  Nothing tells a unit connected again apart on
+// the fast path short of a system call, so a unit number that moves from a
+// file to a pipe may lose, once, what its first READ there read ahead of
+// the next character routine.  The compiler's atomic built-ins write the
+// slots; they leave no inline function behind for the static archive's
+// joined object.
 constexpr unsigned kSlots = 256;
-uint32_t positioned[kSlots];
+constexpr int64_t kKeyBias = int64_t{1} << 32;
 
-uint32_t key(int32_t unit) { return static_cast<uint32_t>(unit) + 1u; }
-uint32_t *slot_of(int32_t unit) { return &positioned[static_cast<uint32_t>(unit) % kSlots]; }
+int64_t key(int32_t unit) { return unit + kKeyBias; }
+
+}  // namespace
+
+extern "C" {
+__attribute__((visibility("hidden"))) int64_t kv_gf_positioned_units[kSlots];
+}
+
+namespace {
+
+int64_t *slot_of(int32_t unit) {
+  return &kv_gf_positioned_units[static_cast<uint32_t>(unit) % kSlots];
+}
 
 void flush_descriptor(int fd) {
   char path[32];
@@ -79,9 +91,10 @@ extern "C" __attribute__((visibility("hidden"))) void kv_gf_flush_newunits(void)
   errno = saved;
 }
 
+// The slow path of the bridge's test: asks the unit's descriptor.
 extern "C" __attribute__((visibility("hidden"))) int32_t kv_gf_positioned(int32_t unit) {
-  uint32_t *slot = slot_of(unit);
-  if (__atomic_load_n(slot, __ATOMIC_RELAXED) == key(unit) && unit != -1) return 1;
+  int64_t *slot = slot_of(unit);
+  if (__atomic_load_n(slot, __ATOMIC_RELAXED) == key(unit)) return 1;
   const int saved = errno;
   const int32_t fd = kv_unit_fd(unit);
   const bool has = fd >= 0 && lseek(fd, 0, SEEK_CUR) >= 0;
@@ -91,7 +104,7 @@ extern "C" __attribute__((visibility("hidden"))) int32_t kv_gf_positioned(int32_
 }
 
 extern "C" __attribute__((visibility("hidden"))) void kv_gf_forget(int32_t unit) {
-  uint32_t expect = key(unit);
-  __atomic_compare_exchange_n(slot_of(unit), &expect, 0u, false, __ATOMIC_RELAXED,
+  int64_t expect = key(unit);
+  __atomic_compare_exchange_n(slot_of(unit), &expect, int64_t{0}, false, __ATOMIC_RELAXED,
                               __ATOMIC_RELAXED);
 }

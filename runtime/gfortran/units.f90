@@ -13,6 +13,11 @@ module kavmor_rt_units
   implicit none
   private
   integer(c_int), parameter :: first_newunit = -10
+  ! Units known to have a position: slot iand(unit, 255) holds unit + 2**32
+  ! for such a unit.  gfortran makes this a common symbol, which takes the
+  ! hidden definition of descriptors.cpp, so the layer does not export it.
+  integer(c_int64_t), bind(C, name="kv_gf_positioned_units") :: positioned_units(0:255)
+  integer(c_int64_t), parameter :: key_bias = 4294967296_c_int64_t
 
   interface
     ! Flushes the NEWUNIT units among the process's open descriptors
@@ -70,7 +75,9 @@ contains
     integer(c_int), value :: unit
     kv_unit_tell = -1
     if (reserved(unit)) return
-    if (kv_gf_positioned(unit) == 0) return
+    if (positioned_units(iand(unit, 255)) /= unit + key_bias) then
+      if (kv_gf_positioned(unit) == 0) return
+    end if
     kv_unit_tell = ftell(unit)
     if (kv_unit_tell < 0) call kv_gf_forget(unit)
   end function kv_unit_tell
