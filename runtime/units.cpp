@@ -145,8 +145,11 @@ RT_EXPORT void for_flush_all(void) {
 // descriptor is then made a duplicate of N: both share one open file.
 // access: C-style "r", "w", "a" (with "+" for both ways) or the Fortran
 // words READ, WRITE, READWRITE, APPEND.
+// A negative number is a unit only as the compiler's NEWUNIT gave it, and
+// OPEN takes none: gfortran would connect its internal units -1 and -2.
 RT_EXPORT int32_t for_fdopen(int32_t fd, int32_t unit, const char *access, int64_t access_length) {
   if (fcntl(fd, F_GETFD) == -1) return EBADF;
+  if (unit < 0) return EINVAL;
   char mode[16] = {0};
   int64_t n = 0;
   for (int64_t i = 0; access != nullptr && i < access_length && n < 15; ++i) {

@@ -102,7 +102,7 @@ contains
   ! then no unit with either compiler, and 2,000,000,000 never is.
   subroutine no_such_units()
     integer, parameter :: numbers(4) = [-1, -2, -9, 2000000000]
-    integer :: k, u, ierr, fd, info(12)
+    integer :: k, u, ierr, fd, info(12), rfd, wfd
     integer(8) :: info8(12), off8
     character :: c
     character(len=16) :: tty
@@ -139,6 +139,13 @@ contains
       call check(ierr < 0 .and. ierr /= -1 .and. c == '*', 'pxffgetc '//what)
       call pxffputc(u, 'x', ierr)
       call check(ierr < 0, 'pxffputc '//what)
+      if (u < 0) then
+        call pxfpipe(rfd, wfd, ierr)
+        call pxffdopen(rfd, u, 'r', ierr)
+        call check(ierr == 22, 'pxffdopen '//what)
+        call pxfclose(rfd, ierr)
+        call pxfclose(wfd, ierr)
+      end if
     end do
   end subroutine no_such_units
 
