@@ -21,7 +21,7 @@ module kavmor_rt_units
 
   interface
     ! Flushes the NEWUNIT units among the process's open descriptors
-    ! (newunits.cpp), through kv_gf_flush_descriptor.
+    ! (descriptors.cpp), through kv_gf_flush_descriptor.
     subroutine kv_gf_flush_newunits() bind(C, name="kv_gf_flush_newunits")
     end subroutine kv_gf_flush_newunits
     ! 1 when the unit's file has a position (descriptors.cpp), else 0.
