@@ -27,14 +27,15 @@ namespace {
 
 // Units known to have a position, by number, direct-mapped: a slot holds
 // the unit's number plus 2**32, so that 0, the empty slot, is no unit's.
-// The bridge reads the slots itself on its fast path (units.f90); an entry
-// is dropped when FTELL fails on its unit (closed, or connected again to a
-// file without a position).  Nothing tells a unit connected again apart on
-// the fast path short of a system call, so a unit number that moves from a
-// file to a pipe may lose, once, what its first READ there read ahead of
-// the next character routine.  The compiler's atomic built-ins write the
-// slots; they leave no inline function behind for the static archive's
-// joined object.
+// The bridge reads the slots itself on its fast path: units.f90 declares
+// them as a common symbol, which takes this definition (aligned at least as
+// gfortran aligns its commons).  An entry is dropped when FTELL fails on its
+// unit (closed, or connected again to a file without a position).  Nothing
+// tells a unit connected again apart on the fast path short of a system
+// call, so a unit number that moves from a file to a pipe may lose, once,
+// what its first READ there read ahead of the next character routine.  The
+// compiler's atomic built-ins write the slots; they leave no inline
+// function behind for the static archive's joined object.
 constexpr unsigned kSlots = 256;
 constexpr int64_t kKeyBias = int64_t{1} << 32;
 
@@ -43,7 +44,7 @@ int64_t key(int32_t unit) { return unit + kKeyBias; }
 }  // namespace
 
 extern "C" {
-__attribute__((visibility("hidden"))) int64_t kv_gf_positioned_units[kSlots];
+__attribute__((visibility("hidden"))) alignas(64) int64_t kv_gf_positioned_units[kSlots];
 }
 
 namespace {
