@@ -95,8 +95,8 @@ contains
   ! A unit without a position (pipe, terminal): FGETC would start after what
   ! a formatted READ has read ahead, and FTELL cannot give that back here.  A
   ! non-advancing READ works on the READ's own buffer: the character is the
-  ! one after what READ took, a record end is a newline.  Other units, and
-  ! the unformatted ones that READ with a format cannot serve, take FGETC.
+  ! one after what READ took, a record end is a newline.  Unformatted
+  ! units, which READ with a format cannot serve, take FGETC.
   integer(c_int) function kv_unit_getc_unpositioned(unit) &
       bind(C, name="kv_unit_getc_unpositioned")
     integer(c_int), value :: unit
@@ -107,7 +107,7 @@ contains
     if (reserved(unit)) return
     inquire (unit=unit, form=frm, access=acc, iostat=ios)
     if (ios /= 0) return
-    if (frm /= 'FORMATTED' .or. acc /= 'SEQUENTIAL') then
+    if (frm /= 'FORMATTED' .or. acc == 'DIRECT') then
       kv_unit_getc_unpositioned = kv_unit_getc(unit)
       return
     end if

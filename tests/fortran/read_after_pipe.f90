@@ -15,11 +15,16 @@ program read_after_pipe
   if (mode == 'stdin') then
     call from_standard_input()
     stop
+  else if (mode == 'stream') then
+    call from_a_formatted_stream()
+    stop
   end if
   call get_command_argument(0, self)
   call execute_command_line("printf 'first line\nsecond\nthird\n' | "//trim(self)//' stdin', &
                             exitstat=st)
   call check(st == 0, 'characters after READ on standard input from a pipe')
+  call execute_command_line("printf 'ab\ncd\n' | "//trim(self)//' stream', exitstat=st)
+  call check(st == 0, 'characters after READ on a formatted stream from a pipe')
   call from_a_pipe_unit()
 
 contains
@@ -41,6 +46,16 @@ contains
     call check(line == 'hird', 'READ after getc')
     call check(fgetc(5, c) == -1, 'end of file')
   end subroutine from_standard_input
+
+  subroutine from_a_formatted_stream()
+    integer :: u
+    character(len=8) :: line
+    character :: c
+    open (newunit=u, file='/dev/stdin', access='stream', form='formatted', action='read')
+    read (u, '(a)') line
+    call check(line == 'ab', 'READ on the stream')
+    call check(fgetc(u, c) == 0 .and. c == 'c', 'fgetc after READ on the stream')
+  end subroutine from_a_formatted_stream
 
   subroutine from_a_pipe_unit()
     integer, parameter :: u = 31
