@@ -44,7 +44,7 @@ int64_t key(int32_t unit) { return unit + kKeyBias; }
 }  // namespace
 
 extern "C" {
-__attribute__((visibility("hidden"))) alignas(64) int64_t kv_gf_positioned_units[kSlots];
+__attribute__((visibility("hidden"), aligned(64))) int64_t kv_gf_positioned_units[kSlots];
 }
 
 namespace {
