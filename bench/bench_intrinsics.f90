@@ -96,7 +96,7 @@ module bench_base
   private
   public :: b_idate, b_ltime, b_itime, b_time_values, b_secnds, b_date, b_clock, b_fdate, b_ctime, &
             b_fgetc, b_fputc, b_fseek, b_ftell, b_flush, b_isatty, b_ttynam, b_fstat, b_getarg, &
-            b_len_trim_short, b_len_trim_long, b_random, b_listing, b_record_cycle
+            b_fnum, b_len_trim_short, b_len_trim_long, b_random, b_listing, b_record_cycle
 
   integer(4), parameter :: kTime = 1702861200
 
@@ -292,6 +292,14 @@ contains
     end do
   end subroutine b_ttynam
 
+  subroutine b_fnum(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    do i = 1, n
+      sink = sink + fnum(read_unit)
+    end do
+  end subroutine b_fnum
+
   subroutine b_fstat(n)
     integer(8), intent(in) :: n
     integer(8) :: i
@@ -405,12 +413,12 @@ module bench_lib
   use bench_fixture, only: read_unit, write_unit, list_pattern
   use kavmor_port
   use kavmor_posix, only: pxffgetc, pxffputc, pxffseek, pxfftell, pxfgetarg, pxfstructcreate, &
-                          pxfstructfree, pxfintget, pxfintset
+                          pxfstructfree, pxfintget, pxfintset, pxffileno
   implicit none
   private
   public :: k_idate, k_getdat, k_ltime, k_unpacktimeqq, k_itime, k_gettim, k_secnds, k_date, k_clock, &
             k_fdate, k_ctime, k_fgetc, k_fputc, k_fseek, k_ftell, k_getpos, k_flush, k_pxffgetc, &
-            k_pxffputc, k_pxffseek, k_pxfftell, k_isatty, k_ttynam, k_fstat, k_pxfgetarg, &
+            k_pxffputc, k_pxffseek, k_pxfftell, k_pxffileno, k_isatty, k_ttynam, k_fstat, k_pxfgetarg, &
             k_lnblnk_short, k_lnblnk_long, k_ran, k_listing, k_record_cycle, k_first_comp, &
             k_last_comp, setup_record
 
@@ -628,6 +636,16 @@ contains
     end do
   end subroutine k_pxfftell
 
+  subroutine k_pxffileno(n)
+    integer(8), intent(in) :: n
+    integer(8) :: i
+    integer(4) :: fd, ierror
+    do i = 1, n
+      call pxffileno(read_unit, fd, ierror)
+      sink = sink + fd
+    end do
+  end subroutine k_pxffileno
+
   subroutine k_isatty(n)
     integer(8), intent(in) :: n
     integer(8) :: i
@@ -796,6 +814,7 @@ program bench_intrinsics
   call add_pair('pxffputc/file', b_fputc, k_pxffputc)
   call add_pair('pxffseek/file', b_fseek, k_pxffseek)
   call add_pair('pxfftell/file', b_ftell, k_pxfftell)
+  call add_pair('pxffileno/file', b_fnum, k_pxffileno)
   call add_pair('isatty/file', b_isatty, k_isatty)
   call add_pair('ttynam/file', b_ttynam, k_ttynam)
   call add_pair('fstat/file', b_fstat, k_fstat)

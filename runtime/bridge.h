@@ -43,6 +43,11 @@ int32_t kv_unit_access(int32_t unit);
 int64_t kv_unit_tell(int32_t unit);
 // Next byte 0..255; -1 at end of file or on failure (not told apart here).
 int32_t kv_unit_getc(int32_t unit);
+// As kv_unit_getc, for a unit whose kv_unit_tell just failed (a pipe, a
+// terminal): kv_unit_tell could not bring the unit in line there, so this
+// reads where Fortran I/O left off by other means.  Optional: a flavour
+// without it gets kv_unit_getc (units.cpp).
+int32_t kv_unit_getc_unpositioned(int32_t unit);
 // Writes one byte; 0, or -1 on failure.  Callers have checked kUnitWrite
 // (unless the bridge checks for itself, below).
 int32_t kv_unit_putc(int32_t unit, int32_t byte);

@@ -24,9 +24,11 @@ bool fits(int64_t unit) { return unit >= INT32_MIN && unit <= INT32_MAX; }
 
 // Keeps the caller's errno across the bridge: a successful operation, or end
 // of file, must not leave a stale value from the run-time's inner calls.
+// errno is reached through one call of the C library, taken once here.
 struct KeepErrno {
-  int saved = errno;
-  ~KeepErrno() { errno = saved; }
+  int *const err = &errno;
+  const int saved = *err;
+  ~KeepErrno() { *err = saved; }
 };
 
 // A read that failed on a connected, readable unit: end of file when the
@@ -62,15 +64,23 @@ RT_EXPORT int32_t __zeduraruz_d_gethandle(int64_t unit, char *name, int64_t *len
   return fd;
 }
 
+// A bridge whose kv_unit_getc reads through the run-time's own buffer needs
+// no second way for units without a position.
+extern "C" __attribute__((weak, visibility("hidden"))) int32_t kv_unit_getc_unpositioned(
+    int32_t unit) {
+  return kv_unit_getc(unit);
+}
+
 RT_EXPORT int64_t __zeduraruz_d_readchar(int64_t unit) {
   if (!fits(unit)) return -EBADF;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  if (!self_checked()) kv_unit_tell(u);
-  errno = 0;
-  const int32_t c = kv_unit_getc(u);
+  bool positioned = true;
+  if (!self_checked()) positioned = kv_unit_tell(u) >= 0;
+  *keep.err = 0;
+  const int32_t c = positioned ? kv_unit_getc(u) : kv_unit_getc_unpositioned(u);
   if (c >= 0) return c;
-  return read_failure(u, errno);
+  return read_failure(u, *keep.err);
 }
 
 // Refused before the unit is touched: a read-only unit would take the byte
@@ -84,16 +94,18 @@ RT_EXPORT int64_t __zeduraruz_d_writechar(int64_t unit, int64_t ch) {
     if ((access & kUnitWrite) == 0) return -EBADF;
     if (access & kUnitRead) kv_unit_tell(u);  // only a readable unit has read ahead
   }
-  errno = 0;
+  *keep.err = 0;
   if (kv_unit_putc(u, static_cast<int32_t>(ch & 0xff)) == 0) return 0;
-  return errno != 0 ? -errno : -EIO;
+  return *keep.err != 0 ? -*keep.err : -EIO;
 }
 
+// A unit that cannot tell its position cannot be moved either; it is left
+// alone, so that a failed seek on a pipe loses nothing it has read ahead.
 static int64_t seek(int64_t unit, int64_t offset, int64_t origin) {
   if (!fits(unit) || origin < 0 || origin > 2) return -1;
   const int32_t u = static_cast<int32_t>(unit);
   KeepErrno keep;
-  if (!self_checked()) kv_unit_tell(u);
+  if (!self_checked() && kv_unit_tell(u) < 0) return -1;
   return kv_unit_seek(u, offset, static_cast<int32_t>(origin));
 }
 
@@ -145,8 +157,11 @@ RT_EXPORT void for_flush_all(void) {
 // descriptor is then made a duplicate of N: both share one open file.
 // access: C-style "r", "w", "a" (with "+" for both ways) or the Fortran
 // words READ, WRITE, READWRITE, APPEND.
+// A negative number is a unit only as the compiler's NEWUNIT gave it, and
+// OPEN takes none: gfortran would connect its internal units -1 and -2.
 RT_EXPORT int32_t for_fdopen(int32_t fd, int32_t unit, const char *access, int64_t access_length) {
   if (fcntl(fd, F_GETFD) == -1) return EBADF;
+  if (unit < 0) return EINVAL;
   char mode[16] = {0};
   int64_t n = 0;
   for (int64_t i = 0; access != nullptr && i < access_length && n < 15; ++i) {

@@ -1,11 +1,24 @@
-// tzset on change only.  The environment's own pointers tell whether TZ can
-// have changed: setenv, putenv and unsetenv (and the library's setters, which
-// use them) always store a different entry pointer in the TZ slot, shift the
-// entries or add one at the end, and clearenv empties environ.  A snapshot of
-// those pointers, taken right after tzset, is compared with environ on each
-// call.  The zone names tzset leaves behind are part of it, so a tzset made
-// elsewhere (mktime, localtime, the program's own) under another TZ is seen
-// too.  A text edited in place inside a putenv buffer is not.
+// tzset on change only.  Two kinds of change matter: TZ now says something
+// else than when the rules were read, and someone else (mktime, localtime,
+// the program's own calls) has had the C library read other rules since.
+// Neither shows reliably in the environment's pointers: setenv hands back
+// the very string it stored before for the same text, so TZ going B -> A -> B
+// leaves environ exactly as it was, and zones with the same names share the
+// names' storage too.
+//
+// With TZ set, tzset itself is the check: the C library compares TZ's text
+// with the text it last read its rules for, whoever read them, and returns
+// at once when they agree.  That costs a lookup of TZ under the library's
+// lock and nothing else.
+//
+// With TZ unset every tzset stats the zone file, so it is avoided while
+// nothing can have changed: a snapshot of environ's pointers (setenv, putenv
+// and unsetenv always store a different entry pointer in the TZ slot, shift
+// the entries or add one at the end; clearenv empties environ) and of the
+// zone names and offsets that tzset leaves behind, taken right after tzset,
+// is compared on each call.  What it cannot see is TZ set and unset again
+// between two calls with, meanwhile, rules read elsewhere that have the
+// very names and offsets of the default zone.
 #include "common/zone_rules.h"
 
 #include <pthread.h>
@@ -27,6 +40,8 @@ struct Snapshot {
   size_t tz_at;    // index of the TZ entry; count when TZ is unset
   char *tz;        // env[tz_at]
   char *zone[2];   // tzname after the rules were read
+  long offset;     // timezone
+  int dst;         // daylight
 };
 
 // A sequence lock: odd while the snapshot is being written, 0 before the
@@ -37,6 +52,8 @@ std::atomic<char **> s_env{nullptr};
 std::atomic<char *> s_first{nullptr}, s_last{nullptr}, s_tz{nullptr};
 std::atomic<char *> s_zone0{nullptr}, s_zone1{nullptr};
 std::atomic<size_t> s_count{0}, s_tz_at{0};
+std::atomic<long> s_offset{0};
+std::atomic<int> s_dst{0};
 pthread_mutex_t writer = PTHREAD_MUTEX_INITIALIZER;
 
 bool load(Snapshot *v) {
@@ -50,6 +67,8 @@ bool load(Snapshot *v) {
   v->tz = s_tz.load(std::memory_order_relaxed);
   v->zone[0] = s_zone0.load(std::memory_order_relaxed);
   v->zone[1] = s_zone1.load(std::memory_order_relaxed);
+  v->offset = s_offset.load(std::memory_order_relaxed);
+  v->dst = s_dst.load(std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_acquire);
   return sequence.load(std::memory_order_relaxed) == before;
 }
@@ -63,12 +82,17 @@ bool still_current(const Snapshot &v) {
     if (env[v.count] != nullptr) return false;
     if (v.tz_at < v.count && env[v.tz_at] != v.tz) return false;
   }
-  return tzname[0] == v.zone[0] && tzname[1] == v.zone[1];
+  return tzname[0] == v.zone[0] && tzname[1] == v.zone[1] && timezone == v.offset &&
+         daylight == v.dst;
 }
 
-bool unchanged() {
+enum class State { kStale, kUnset, kSet };
+
+// kUnset / kSet: environ is as the snapshot found it, TZ unset or set.
+State state() {
   Snapshot v;
-  return load(&v) && still_current(v);
+  if (!load(&v) || !still_current(v)) return State::kStale;
+  return v.tz_at < v.count ? State::kSet : State::kUnset;
 }
 
 Snapshot take() {
@@ -87,6 +111,8 @@ Snapshot take() {
   }
   v.zone[0] = tzname[0];
   v.zone[1] = tzname[1];
+  v.offset = timezone;
+  v.dst = daylight;
   return v;
 }
 
@@ -102,6 +128,8 @@ void publish(const Snapshot &v) {
   s_tz.store(v.tz, std::memory_order_relaxed);
   s_zone0.store(v.zone[0], std::memory_order_relaxed);
   s_zone1.store(v.zone[1], std::memory_order_relaxed);
+  s_offset.store(v.offset, std::memory_order_relaxed);
+  s_dst.store(v.dst, std::memory_order_relaxed);
   // Skip 0 on wrap-around: it means "never read".
   sequence.store(s + 2 == 0 ? 2 : s + 2, std::memory_order_release);
 }
@@ -111,12 +139,19 @@ void publish(const Snapshot &v) {
 namespace kavmor {
 
 void refresh_zone_rules() {
-  if (unchanged()) return;
-  pthread_mutex_lock(&writer);
-  if (!unchanged()) {
-    tzset();
-    publish(take());
+  switch (state()) {
+    case State::kUnset:
+      return;
+    case State::kSet:
+      tzset();
+      return;
+    case State::kStale:
+      break;
   }
+  pthread_mutex_lock(&writer);
+  const State again = state();  // another thread may have read them meanwhile
+  if (again != State::kUnset) tzset();
+  if (again == State::kStale) publish(take());
   pthread_mutex_unlock(&writer);
 }
 

@@ -6,9 +6,9 @@
 namespace kavmor {
 
 // Makes the rules localtime_r and ctime_r use those of the current TZ (tzset),
-// but calls tzset only when the environment's TZ entry may have changed since
-// the last call: with TZ unset every tzset stats the zone file.  Safe from
-// many threads; the check reads a handful of words and takes no lock.
+// also after the rules were read elsewhere under another TZ, without the
+// stat of the zone file that every tzset makes while TZ is unset.  Safe from
+// many threads; when nothing changed it takes no lock of its own.
 KAVMOR_HIDDEN void refresh_zone_rules();
 
 }  // namespace kavmor

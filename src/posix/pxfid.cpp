@@ -1,5 +1,6 @@
 // PXF user, group and process-group identity, and the login name.
 #include <errno.h>
+#include <limits.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -61,12 +62,13 @@ KAVMOR_EXPORT void pxfsetpgid_(const fint4 *ipid, const fint4 *ipgid, fint4 *ier
   *ierror = setpgid(*ipid, *ipgid) == 0 ? 0 : errno;
 }
 
-// errno is cleared first so that a missing name is never reported as IERROR 0.
+// Into a buffer of the call's own: getlogin's static one is shared by threads.
 KAVMOR_EXPORT void pxfgetlogin_(char *name, fint4 *ilen, fint4 *ierror, fchar_len name_len) {
-  errno = 0;
-  const char *login = getlogin();
-  if (login == nullptr) {
-    *ierror = errno != 0 ? errno : ENOENT;
+  char login[LOGIN_NAME_MAX + 1];
+  const int err = getlogin_r(login, sizeof login);
+  if (err != 0) {
+    errno = err;
+    *ierror = err;
     kavmor::blank_fill(name, name_len);
     return;
   }

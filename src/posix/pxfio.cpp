@@ -88,10 +88,44 @@ static_assert(F_GETLK == 5 && F_SETLK == 6 && F_SETLKW == 7, "lock commands of t
 
 // Lock commands carry a "flock" record, copied to the system's structure and
 // back again (also after a failure); other commands pass their argument as is.
+// The commands whose third argument is an integer, or that take none.  Any
+// other command reads or writes through its argument as an address, which
+// an INTEGER(4) value must never become: those (F_OFD_GETLK, F_GETOWN_EX,
+// the read/write hints ...) and unknown commands are refused with EINVAL,
+// and the system is not called.
+static bool takes_integer(fint4 cmd) {
+  switch (cmd) {
+    case F_DUPFD:
+    case F_DUPFD_CLOEXEC:
+    case F_GETFD:
+    case F_SETFD:
+    case F_GETFL:
+    case F_SETFL:
+    case F_GETOWN:
+    case F_SETOWN:
+    case F_GETSIG:
+    case F_SETSIG:
+    case F_GETLEASE:
+    case F_SETLEASE:
+    case F_NOTIFY:
+    case F_GETPIPE_SZ:
+    case F_SETPIPE_SZ:
+    case F_GET_SEALS:
+    case F_ADD_SEALS:
+      return true;
+    default:
+      return false;
+  }
+}
+
 KAVMOR_EXPORT void pxffcntl_(const fint4 *ifildes, const fint4 *icmd, const fint4 *iargin,
                              fint4 *iargout, fint4 *ierror) {
   const fint4 cmd = *icmd;
   if (cmd != F_GETLK && cmd != F_SETLK && cmd != F_SETLKW) {
+    if (!takes_integer(cmd)) {
+      *ierror = kavmor::pxf_einval();
+      return;
+    }
     *iargout = fcntl(*ifildes, cmd, static_cast<long>(*iargin));
     *ierror = kavmor::pxf_status(*iargout);
     return;

@@ -1,6 +1,7 @@
 // PXF terminal names, system identification, time of day, process times,
 // configurable system values and two small integer and string utilities.
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/times.h>
 #include <sys/utsname.h>
@@ -9,6 +10,7 @@
 
 #include "common/cstr.h"
 #include "common/fortran.h"
+#include "common/zone_rules.h"
 #include "posix/pxf_internal.h"
 #include "posix/pxf_result_text.h"
 
@@ -27,15 +29,20 @@ void store_terminal_name(char *name, fchar_len name_len, fint4 *ilen, fint4 *ier
 }
 }  // namespace
 
+// The name goes to a buffer of the call's own, never to the C library's
+// static ones, which another thread may be filling.
 KAVMOR_EXPORT void pxfctermid_(char *name, fint4 *ilen, fint4 *ierror, fchar_len name_len) {
-  store_terminal_name(name, name_len, ilen, ierror, ctermid(nullptr));
+  char text[L_ctermid];
+  store_terminal_name(name, name_len, ilen, ierror, ctermid(text));
 }
 
 KAVMOR_EXPORT void pxfttyname_(const fint4 *ifildes, char *name, fint4 *ilen, fint4 *ierror,
                                fchar_len name_len) {
-  const char *tty = ttyname(*ifildes);
-  if (tty == nullptr) {
-    *ierror = errno;
+  char tty[PATH_MAX];
+  const int err = ttyname_r(*ifildes, tty, sizeof tty);
+  if (err != 0) {
+    errno = err;
+    *ierror = err;
     return;
   }
   store_terminal_name(name, name_len, ilen, ierror, tty);
@@ -57,20 +64,21 @@ KAVMOR_EXPORT void pxftime_(fint4 *itime, fint4 *ierror) {
 
 KAVMOR_EXPORT void pxflocaltime_(const fint4 *isecnds, fint4 *iatime, fint4 *ierror) {
   const time_t t = *isecnds;
-  const struct tm *tm = localtime(&t);
-  if (tm == nullptr) {
+  struct tm tm;
+  kavmor::refresh_zone_rules();
+  if (localtime_r(&t, &tm) == nullptr) {
     *ierror = errno;
     return;
   }
-  iatime[0] = tm->tm_sec;
-  iatime[1] = tm->tm_min;
-  iatime[2] = tm->tm_hour;
-  iatime[3] = tm->tm_mday;
-  iatime[4] = tm->tm_mon + 1;
-  iatime[5] = tm->tm_year + 1900;
-  iatime[6] = tm->tm_wday;
-  iatime[7] = tm->tm_yday + 1;
-  iatime[8] = tm->tm_isdst;
+  iatime[0] = tm.tm_sec;
+  iatime[1] = tm.tm_min;
+  iatime[2] = tm.tm_hour;
+  iatime[3] = tm.tm_mday;
+  iatime[4] = tm.tm_mon + 1;
+  iatime[5] = tm.tm_year + 1900;
+  iatime[6] = tm.tm_wday;
+  iatime[7] = tm.tm_yday + 1;
+  iatime[8] = tm.tm_isdst;
   *ierror = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -165,6 +166,65 @@ TEST(Ctime, LocalTimeFollowsEveryChangeOfTz) {
     setenv("TZ", "JST-9", 1);
     ctime_(text.data(), text.len(), &epoch);
     EXPECT_EQ(text.str(), "Thu Jan  1 09:00:00 1970\n");
+  });
+}
+
+// Two zones with the same names (EST/EDT) and offsets that part in 1980: the
+// rule string starts daylight saving on the second Sunday of March, New
+// York's file on the last Sunday of April.  Whatever read the other zone's
+// rules in between, with setenv handing back the very entry it stored
+// before, each routine answers for the TZ of the moment.
+TEST(Ctime, SameNamedZonesReadByOthersInBetween) {
+  constexpr const char *kRule = "EST5EDT,M3.2.0,M11.1.0";
+  constexpr const char *kFile = "America/New_York";
+  if (access("/usr/share/zoneinfo/America/New_York", R_OK) != 0) GTEST_SKIP() << "no tzdata";
+  static const fint4 april_1980 = 323438400;  // 1980-04-01 12:00 UTC
+  struct Routine {
+    const char *what;
+    int (*hour)();
+  } routines[] = {
+      {"ltime_", [] { return fields_of(ltime_, april_1980)[2]; }},
+      {"unpacktimeqq_",
+       [] {
+         fint4 packed = april_1980;
+         fint2 y, mo, d, h = -1, mi, sec;
+         unpacktimeqq_(&packed, &y, &mo, &d, &h, &mi, &sec);
+         return static_cast<int>(h);
+       }},
+      {"pxflocaltime_",
+       [] {
+         fint4 f[9] = {}, e = -7;
+         pxflocaltime_(&april_1980, f, &e);
+         return f[2];
+       }},
+      {"ctime_",
+       [] {
+         FChar text(25);
+         ctime_(text.data(), text.len(), &april_1980);
+         return atoi(text.str().substr(11, 2).c_str());
+       }},
+  };
+  struct Reader {
+    const char *what;
+    void (*read)();
+  } readers[] = {
+      {"localtime", [] { const time_t t = april_1980; localtime(&t); }},
+      {"mktime", [] { struct tm tm = {}; tm.tm_year = 80; tm.tm_mday = 1; mktime(&tm); }},
+      {"tzset", [] { tzset(); }},
+  };
+  kvtest::expect_in_child([&] {
+    for (const Reader &r : readers)
+      for (const Routine &f : routines)
+        for (const char *zone : {kRule, kFile, kRule}) {
+          const char *other = zone == kRule ? kFile : kRule;
+          const int hour = zone == kRule ? 8 : 7;
+          setenv("TZ", zone, 1);
+          EXPECT_EQ(f.hour(), hour) << f.what << " under " << zone;
+          setenv("TZ", other, 1);
+          r.read();  // the other zone's rules, read by someone else
+          setenv("TZ", zone, 1);  // the very entry stored before
+          EXPECT_EQ(f.hour(), hour) << f.what << " under " << zone << " after " << r.what;
+        }
   });
 }
 

@@ -140,6 +140,37 @@ TEST_F(PxfIo, FcntlPassesPlainCommandsThrough) {
   EXPECT_EQ(ierror, EBADF);
 }
 
+// A command that takes an address must never receive the INTEGER(4)
+// argument as one: those, and commands the system does not know, are
+// refused before the call, the result left as it was.
+TEST_F(PxfIo, FcntlRefusesCommandsThatTakeAnAddress) {
+  const int fd = open(dir.file("log").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  const fint4 ifd = fd;
+  for (const fint4 cmd : {F_OFD_GETLK, F_OFD_SETLK, F_OFD_SETLKW, F_GETOWN_EX, F_SETOWN_EX,
+                          F_GET_RW_HINT, F_SET_RW_HINT, F_GET_FILE_RW_HINT,
+                          F_SET_FILE_RW_HINT, 12345, -1}) {
+    SCOPED_TRACE(cmd);
+    const fint4 arg = 4096;  // an address, were it passed on
+    fint4 result = 55, ierror = -7;
+    errno = 0;
+    pxffcntl_(&ifd, &cmd, &arg, &result, &ierror);
+    EXPECT_EQ(ierror, EINVAL);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(result, 55);
+  }
+  // Integer commands beyond the classic ones still reach the system.
+  const fint4 dupfd = F_DUPFD_CLOEXEC, getfd = F_GETFD, low = 100, ign = 0;
+  fint4 copy = -7, ierror = -7, flags = -7;
+  pxffcntl_(&ifd, &dupfd, &low, &copy, &ierror);
+  ASSERT_EQ(ierror, 0);
+  EXPECT_GE(copy, 100);
+  pxffcntl_(&copy, &getfd, &ign, &flags, &ierror);
+  EXPECT_EQ(flags, FD_CLOEXEC);
+  close(copy);
+  close(fd);
+}
+
 namespace {
 
 // One fcntl lock call through a "flock" record; returns IERROR.

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kavmor_test.h"
 #include "posix_system_test.h"
@@ -102,6 +104,30 @@ TEST(PxfSys, TimeOfDayAndLocalTime) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(fields[i], c.fields[i]) << c.secs << " field " << i;
     EXPECT_EQ(fields[9], -99);
   }
+}
+
+// Each thread converts its own time values, none of them another's: every
+// field matches the thread's own conversion (TZ=UTC: gmtime_r's fields).
+TEST(PxfSys, LocalTimeFromSixteenThreads) {
+  std::vector<int> wrong(16, 0);
+  std::vector<std::thread> threads;
+  for (size_t n = 0; n < wrong.size(); ++n)
+    threads.emplace_back([&wrong, n] {
+      for (fint4 i = 0; i < 20000; ++i) {
+        const fint4 secs = static_cast<fint4>(n) * 97'000'003 + i * 7'919 - 900'000'000;
+        const time_t t = secs;
+        struct tm u;
+        gmtime_r(&t, &u);
+        const fint4 expect[9] = {u.tm_sec,  u.tm_min,         u.tm_hour,
+                                 u.tm_mday, u.tm_mon + 1,     u.tm_year + 1900,
+                                 u.tm_wday, u.tm_yday + 1,    0};
+        fint4 fields[9], ierror = -99;
+        pxflocaltime_(&secs, fields, &ierror);
+        if (ierror != 0 || memcmp(fields, expect, sizeof expect) != 0) ++wrong[n];
+      }
+    });
+  for (std::thread &t : threads) t.join();
+  for (size_t n = 0; n < wrong.size(); ++n) EXPECT_EQ(wrong[n], 0) << "thread " << n;
 }
 
 TEST(PxfSys, SysconfTellsNoLimitFromError) {
