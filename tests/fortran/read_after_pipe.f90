@@ -10,6 +10,7 @@ program read_after_pipe
   character(len=4096) :: self
   character(len=16) :: mode
   integer :: st
+  character, parameter :: nl = achar(10)
 
   call get_command_argument(1, mode)
   if (mode == 'stdin') then
@@ -20,10 +21,12 @@ program read_after_pipe
     stop
   end if
   call get_command_argument(0, self)
-  call execute_command_line("printf 'first line\nsecond\nthird\n' | "//trim(self)//' stdin', &
-                            exitstat=st)
+  ! The newlines are real characters: a backslash in a Fortran string is not
+  ! read the same way by every compiler and preprocessor.
+  call execute_command_line("printf '%s' 'first line"//nl//"second"//nl//"third"//nl//"' | " &
+                            //trim(self)//' stdin', exitstat=st)
   call check(st == 0, 'characters after READ on standard input from a pipe')
-  call execute_command_line("printf 'ab\ncd\n' | "//trim(self)//' stream', exitstat=st)
+  call execute_command_line("printf '%s' 'ab"//nl//"cd"//nl//"' | "//trim(self)//' stream', exitstat=st)
   call check(st == 0, 'characters after READ on a formatted stream from a pipe')
   call from_a_pipe_unit()
 
