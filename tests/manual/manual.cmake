@@ -1,7 +1,12 @@
 # The manual's programs: every per-routine example (catalogue/examples/<family>/)
 # and every program of the guide (docs/guide/) is built and run with gfortran
 # and with each Flang release, and must print its "! Output:" block.  One test
-# per folder and compiler, so that CTest runs them side by side.
+# per folder and compiler, so that CTest runs them side by side.  A cross
+# build leaves them to the native one: they are built by this machine's
+# compilers against the build tree, whose libraries are the target's.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 file(GLOB _kv_example_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/catalogue/examples/*)
 set(_kv_manual_dirs "")
 foreach(dir ${_kv_example_dirs})
