@@ -32,6 +32,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 #if __has_include(<sys/single_threaded.h>)
 #include <sys/single_threaded.h>
@@ -246,6 +247,7 @@ struct LeaseLine {
 constexpr int kMaxLeases = 64;
 LeaseLine g_leases[kMaxLeases];  // under the lock
 uint64_t g_lease_mask = 0;       // bit i: g_leases[i] is out
+fint4 g_first_leased = INT32_MAX;  // the lowest handle of a leased line
 // Changed when a lease is taken back from its thread (a thread that has ended
 // cannot give it back), so that the thread sees its lease is gone.
 uint32_t g_lease_stamp[kMaxLeases];
@@ -256,8 +258,10 @@ static_assert(kMaxLeases == 64, "one bit of g_lease_mask per lease");
 uint32_t g_generation = 1;
 
 // Another thread at work shows as a change of this word by someone else: each
-// thread writes its token here every few issues.
+// thread writes its token here every few issues, its id over the time.
 alignas(64) uint64_t g_activity = 0;
+constexpr uint64_t kTokenTime = (uint64_t(1) << 48) - 1;
+constexpr uint64_t kLately = 1000;  // microseconds a token counts as a sign of work
 uint32_t g_thread_ids = 0;
 
 constexpr int32_t kLeaseGrace = 64;  // issues a lease lasts without a sign of another thread
@@ -451,6 +455,7 @@ bool lowest_unleased(int32_t *block, int *slot) {
 // The lowest free leased slot before (block, slot), under the lock; false if none.
 bool lowest_leased_before(int32_t before_block, int before_slot, int32_t *block, int *slot) {
   const fint4 limit = handle_of(before_block, before_slot);
+  if (limit <= g_first_leased) return false;
   fint4 best = limit;
   for (uint64_t m = g_lease_mask; m != 0; m &= m - 1) {
     const LeaseLine &l = g_leases[__builtin_ctzll(m)];
@@ -499,6 +504,11 @@ void drop_line(int i) {
   }
   __atomic_store_n(&g_lease_stamp[i], g_lease_stamp[i] + 1, __ATOMIC_RELAXED);
   g_lease_mask &= ~(uint64_t(1) << i);
+  g_first_leased = INT32_MAX;
+  for (uint64_t m = g_lease_mask; m != 0; m &= m - 1) {
+    const LeaseLine &o = g_leases[__builtin_ctzll(m)];
+    if (handle_of(o.block, o.first) < g_first_leased) g_first_leased = handle_of(o.block, o.first);
+  }
 }
 
 void drop_lease(ThreadLease &t) {
@@ -506,20 +516,25 @@ void drop_lease(ThreadLease &t) {
   t.generation = 0;
 }
 
-// The lowest line of eight free unleased slots after (block, slot); false if none.
+// The lowest line of eight free unleased slots after (block, slot), and not
+// next to its line; false if none.  Even lines are taken first: the processor
+// fetches lines in pairs, and a pair shared by two threads is shared still.
 bool free_line_after(int32_t after_block, int after_slot, int32_t *block, int *first) {
-  for (int32_t b = after_block; b < g_alloc_blocks; ++b) {
-    const Block &blk = *alloc_block(b);
-    for (int line = b == after_block ? after_slot / kLineSlots + 1 : 0; line < kSlots / kLineSlots;
-         ++line) {
-      const int f = line * kLineSlots;
-      if (((blk.used[f >> 6] >> (f & 63)) & 0xFF) != 0) continue;
-      bool clear = true;
-      for (int k = 0; k < kLineSlots && clear; ++k) clear = load(&blk.slots[f + k]) == nullptr;
-      if (!clear) continue;
-      *block = b;
-      *first = f;
-      return true;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int32_t b = after_block; b < g_alloc_blocks; ++b) {
+      const Block &blk = *alloc_block(b);
+      for (int line = b == after_block ? after_slot / kLineSlots + 2 : 0;
+           line < kSlots / kLineSlots; ++line) {
+        if (pass == 0 && (line & 1) != 0) continue;
+        const int f = line * kLineSlots;
+        if (((blk.used[f >> 6] >> (f & 63)) & 0xFF) != 0) continue;
+        bool clear = true;
+        for (int k = 0; k < kLineSlots && clear; ++k) clear = load(&blk.slots[f + k]) == nullptr;
+        if (!clear) continue;
+        *block = b;
+        *first = f;
+        return true;
+      }
     }
   }
   return false;
@@ -550,6 +565,7 @@ bool grant_lease(int32_t after_block, int after_slot, ThreadLease &t) {
   const int i = __builtin_ctzll(~g_lease_mask);
   g_lease_mask |= uint64_t(1) << i;
   g_leases[i] = LeaseLine{b, first};
+  if (handle_of(b, first) < g_first_leased) g_first_leased = handle_of(b, first);
   t.generation = g_generation;
   t.index = i;
   t.stamp = g_lease_stamp[i];
@@ -558,19 +574,27 @@ bool grant_lease(int32_t after_block, int after_slot, ThreadLease &t) {
   return true;
 }
 
-// True when another thread has left its token in g_activity since this
-// thread last looked.
+// Microseconds of the monotonic clock, in the 48 bits a token has for them.
+inline uint64_t now_us() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (uint64_t(ts.tv_sec) * 1000000 + uint64_t(ts.tv_nsec) / 1000) & kTokenTime;
+}
+
+// True when another thread has left its token in g_activity since this thread
+// last looked, and left it lately.  A thread's first look only learns the token.
 bool others_at_work(ThreadLease &t) {
-  if (t.id == 0) t.id = __atomic_add_fetch(&g_thread_ids, 1, __ATOMIC_RELAXED);
+  if (t.id == 0) t.id = __atomic_add_fetch(&g_thread_ids, 1, __ATOMIC_RELAXED) & 0xFFFF;
   const uint64_t a = __atomic_load_n(&g_activity, __ATOMIC_RELAXED);
-  const bool other = a != t.seen && (a >> 32) != t.id;
+  if (a == t.seen) return false;
+  const bool looked = t.seen != 0;
   t.seen = a;
-  return other;
+  return looked && (a >> 48) != t.id && ((now_us() - (a & kTokenTime)) & kTokenTime) < kLately;
 }
 
 void leave_token(ThreadLease &t) {
-  if (t.id == 0) t.id = __atomic_add_fetch(&g_thread_ids, 1, __ATOMIC_RELAXED);
-  t.seen = uint64_t(t.id) << 32 | t.issues;
+  if (t.id == 0) t.id = __atomic_add_fetch(&g_thread_ids, 1, __ATOMIC_RELAXED) & 0xFFFF;
+  t.seen = uint64_t(t.id) << 48 | now_us();
   __atomic_store_n(&g_activity, t.seen, __ATOMIC_RELAXED);
 }
 
@@ -599,9 +623,11 @@ fint4 issue_lowest(void *object, Entry kind) {
   const bool threads = !KAVMOR_SINGLE_THREADED() && kind != Entry::kForeign;
   const bool leasing = threads && !main_thread();
   bool others = false;
-  if (threads) {
+  if (leasing) {
     others = others_at_work(t) || hold.contended();
     if (others || ++t.issues % kActivityEvery == 0) leave_token(t);
+  } else if (threads && ++t.issues % kActivityEvery == 0) {
+    leave_token(t);  // the main thread only shows that it is at work
   }
   if (leasing && !others && t.grace <= 0) drop_lease(t);
   int32_t b = 0, lb = 0;
@@ -661,6 +687,7 @@ void forget_blocks() {
   g_free_words = 0;
   g_alloc_blocks = g_static_blocks = 1;
   g_lease_mask = 0;
+  g_first_leased = INT32_MAX;
   __atomic_store_n(&g_generation, g_generation + 1 == 0 ? 1 : g_generation + 1, __ATOMIC_RELAXED);
   publish(&AllocatableHandles[kLink], static_cast<void *>(nullptr));
   publish(&StaticHandles[kLink], static_cast<void *>(nullptr));
