@@ -31,6 +31,7 @@
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -63,10 +64,10 @@ constexpr uint64_t kLinkBit = uint64_t(1) << 63;  // bit of slot 255 in used[3]
 //   address | kind [| L]    one of ours
 //   kForeignMark | L        a foreign entry in a leased line
 //   kBusy | L               being emptied (a few stores long)
-constexpr uintptr_t kKindBits = 3;
-constexpr uintptr_t kLeaseBit = 4;
-constexpr uintptr_t kBusy = 8;
-constexpr uintptr_t kTagBits = 15;
+using kavmor::pxf::kKindBits;
+using kavmor::pxf::kLeaseBit;
+using kavmor::pxf::kBusy;
+using kavmor::pxf::kTagBits;
 constexpr uintptr_t kForeignMark = 3;
 static_assert(static_cast<uintptr_t>(Entry::kRecord) <= kKindBits &&
                   static_cast<uintptr_t>(Entry::kDirStream) <= kKindBits &&
@@ -114,8 +115,20 @@ struct Block {
 };
 
 // Entry words are allocated for this many blocks at a time, away from the
-// slot arrays, so that neither kind of reader strides over the other.
-constexpr int32_t kGroupBlocks = 64;
+// slot arrays, so that neither kind of reader strides over the other: 2 MiB,
+// one huge page where the system gives them, so that a resolution among
+// millions of handles misses the address cache once, on the record itself.
+constexpr int32_t kGroupBlocks = 1024;
+constexpr size_t kGroupBytes = size_t(kGroupBlocks) * kSlots * sizeof(uintptr_t);
+
+uintptr_t *new_group() {
+  void *p = mmap(nullptr, kGroupBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+  madvise(p, kGroupBytes, MADV_HUGEPAGE);
+#endif
+  return static_cast<uintptr_t *>(p);
+}
 
 // Blocks 1.. of a table by index.  A fixed directory of chunks that are
 // allocated once and never moved, so a reader needs no lock to use it.
@@ -209,6 +222,7 @@ class Locked {
 
 alignas(64) KAVMOR_EXPORT_DATA void *AllocatableHandles[kSlots];
 KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
+alignas(64) uintptr_t kavmor::pxf::first_entries[kSlots];
 
 namespace {
 
@@ -218,7 +232,7 @@ struct alignas(64) FirstBlock {
   TableLock lock;
   Block block;
 };
-alignas(64) uintptr_t g_entries0[kSlots];
+uintptr_t (&g_entries0)[kSlots] = kavmor::pxf::first_entries;
 FirstBlock g_first = {{}, {AllocatableHandles, g_entries0, {0, 0, 0, kLinkBit}}};
 TableLock &g_lock = g_first.lock;
 Block &g_alloc0 = g_first.block;
@@ -229,7 +243,7 @@ int32_t g_alloc_cap = 0;
 int32_t g_alloc_blocks = 1;             // blocks in the chain, the first included (under the lock)
 BlockIndex<void **> g_alloc_slots;      // blocks 1..: slot arrays, read without the lock
 BlockIndex<uintptr_t *> g_alloc_words;  // blocks 1..: entry words, read without the lock
-uintptr_t **g_groups = nullptr;         // entry words of blocks 64g.. at g_groups[g] (under the lock)
+uintptr_t **g_groups = nullptr;  // entry words of blocks 1024g.. at g_groups[g] (under the lock)
 int32_t g_groups_cap = 0;
 uint64_t *g_free_l0 = nullptr;      // bit b: block b (>= 1) has a free slot
 uint64_t *g_free_l1 = nullptr;      // bit w: g_free_l0[w] != 0
@@ -411,7 +425,7 @@ fint4 append_alloc_block(void *object, Entry kind) {
   const int32_t g = b / kGroupBlocks;
   if (!grow(&g_alloc_more, &g_alloc_cap, b) || !grow(&g_groups, &g_groups_cap, g + 1)) return 0;
   if (g_groups[g] == nullptr) {
-    g_groups[g] = zeroed_lines<uintptr_t>(size_t(kGroupBlocks) * kSlots);
+    g_groups[g] = new_group();
     if (g_groups[g] == nullptr) return 0;
   }
   uintptr_t *words = g_groups[g] + (b % kGroupBlocks) * kSlots;
@@ -671,7 +685,8 @@ inline __attribute__((always_inline)) void empty_slot(Block &blk, int32_t b, int
 // Drops every block but the first of both tables, and their indexes.
 void forget_blocks() {
   for (int32_t b = 1; b < g_alloc_blocks; ++b) free(g_alloc_more[b - 1].slots);
-  for (int32_t g = 0; g < g_groups_cap; ++g) free(g_groups[g]);
+  for (int32_t g = 0; g < g_groups_cap; ++g)
+    if (g_groups[g] != nullptr) munmap(g_groups[g], kGroupBytes);
   for (int32_t b = 1; b < g_static_blocks; ++b) free(g_static_index.at(b));
   free(g_alloc_more);
   free(g_groups);

@@ -32,6 +32,27 @@ enum class Entry : uint8_t {
   kDirStream = 2,  // a DIR* of pxfopendir_
 };
 
+// The table's word beside each slot: the address of one of our entries with
+// its kind in the low bits, the lease bit of a leased line, and kBusy while
+// the slot is being emptied.
+constexpr uintptr_t kKindBits = 3;
+constexpr uintptr_t kLeaseBit = 4;
+constexpr uintptr_t kBusy = 8;
+constexpr uintptr_t kTagBits = 15;
+// Those words of the first block.
+KAVMOR_HIDDEN extern uintptr_t first_entries[256];
+
+// A record in the first block by its handle, without a call; null for
+// anything else (the caller then asks resolve_record).
+inline void *first_block_record(fint4 handle) {
+  const uint32_t slot = static_cast<uint32_t>(handle) - 1;
+  if (slot >= 255) return nullptr;
+  const uintptr_t e = __atomic_load_n(&first_entries[slot], __ATOMIC_ACQUIRE);
+  return (e & (kKindBits | kBusy)) == static_cast<uintptr_t>(Entry::kRecord)
+             ? reinterpret_cast<void *>(e & ~kTagBits)
+             : nullptr;
+}
+
 // Issues the lowest free allocatable handle for object with that kind; 0 if the table cannot grow.
 KAVMOR_HIDDEN fint4 issue_handle(void *object, Entry kind);
 // The live entry of an allocatable handle if it has that kind, else null.
