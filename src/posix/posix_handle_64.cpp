@@ -135,9 +135,10 @@ uintptr_t *new_group() {
 template <class T>
 class BlockIndex {
  public:
-  static constexpr int kChunkBits = 12;
+  static constexpr int kChunkBits = kavmor::pxf::kBlockChunkBits;
   static constexpr int32_t kChunk = 1 << kChunkBits;
 
+  constexpr explicit BlockIndex(T **directory) : chunks_(directory) {}
   T at(int32_t b) const {
     T *chunk = load(&chunks_[b >> kChunkBits]);
     return chunk == nullptr ? nullptr : load(&chunk[b & (kChunk - 1)]);
@@ -155,14 +156,14 @@ class BlockIndex {
   }
   // Under the lock, with no reader left: drops every chunk (not what they name).
   void reset() {
-    for (T *&chunk : chunks_) {
-      free(chunk);
-      chunk = nullptr;
+    for (int32_t i = 0; i < kavmor::pxf::kBlockChunks; ++i) {
+      free(chunks_[i]);
+      chunks_[i] = nullptr;
     }
   }
 
  private:
-  T *chunks_[kMaxBlocks >> kChunkBits];
+  T **chunks_;
 };
 
 // The writers' lock.  Critical sections are a few dozen instructions: a
@@ -223,6 +224,7 @@ class Locked {
 alignas(64) KAVMOR_EXPORT_DATA void *AllocatableHandles[kSlots];
 KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
 alignas(64) uintptr_t kavmor::pxf::first_entries[kSlots];
+uintptr_t **kavmor::pxf::block_words[kavmor::pxf::kBlockChunks];
 
 namespace {
 
@@ -241,8 +243,10 @@ Block &g_alloc0 = g_first.block;
 Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1] (under the lock)
 int32_t g_alloc_cap = 0;
 int32_t g_alloc_blocks = 1;             // blocks in the chain, the first included (under the lock)
-BlockIndex<void **> g_alloc_slots;      // blocks 1..: slot arrays, read without the lock
-BlockIndex<uintptr_t *> g_alloc_words;  // blocks 1..: entry words, read without the lock
+void ***g_slot_chunks[kavmor::pxf::kBlockChunks];
+BlockIndex<void **> g_alloc_slots(g_slot_chunks);  // blocks 1..: slot arrays, read without the lock
+// blocks 1..: entry words, read without the lock (and inline by the accessors)
+BlockIndex<uintptr_t *> g_alloc_words(kavmor::pxf::block_words);
 uintptr_t **g_groups = nullptr;  // entry words of blocks 1024g.. at g_groups[g] (under the lock)
 int32_t g_groups_cap = 0;
 uint64_t *g_free_l0 = nullptr;      // bit b: block b (>= 1) has a free slot
@@ -250,7 +254,8 @@ uint64_t *g_free_l1 = nullptr;      // bit w: g_free_l0[w] != 0
 int32_t g_free_words = 0;           // words of g_free_l0 allocated
 
 // ---- static table: an index of blocks for resolution ----
-BlockIndex<void **> g_static_index;
+void ***g_static_chunks[kavmor::pxf::kBlockChunks];
+BlockIndex<void **> g_static_index(g_static_chunks);
 int32_t g_static_blocks = 1;
 
 // ---- leases ----

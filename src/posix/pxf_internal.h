@@ -39,15 +39,28 @@ constexpr uintptr_t kKindBits = 3;
 constexpr uintptr_t kLeaseBit = 4;
 constexpr uintptr_t kBusy = 8;
 constexpr uintptr_t kTagBits = 15;
-// Those words of the first block.
+// Those words of the first block, and of blocks 1.. by a directory of chunks
+// of 4096 blocks each (filled once, never moved).
 KAVMOR_HIDDEN extern uintptr_t first_entries[256];
+constexpr int kBlockChunkBits = 12;
+constexpr int32_t kBlockChunks = (int32_t(1) << 23) >> kBlockChunkBits;
+KAVMOR_HIDDEN extern uintptr_t **block_words[kBlockChunks];
 
-// A record in the first block by its handle, without a call; null for
-// anything else (the caller then asks resolve_record).
-inline void *first_block_record(fint4 handle) {
-  const uint32_t slot = static_cast<uint32_t>(handle) - 1;
-  if (slot >= 255) return nullptr;
-  const uintptr_t e = __atomic_load_n(&first_entries[slot], __ATOMIC_ACQUIRE);
+// A record by its handle, without a call; null for anything else (the caller
+// then asks resolve_record, which knows every case).
+inline void *record_at(fint4 handle) {
+  const uint32_t h = static_cast<uint32_t>(handle);
+  const uint32_t slot = (h & 0xFF) - 1;
+  const uint32_t block = h >> 8;
+  if (slot >= 255 || block >= (uint32_t(1) << 23)) return nullptr;
+  const uintptr_t *words = first_entries;
+  if (block != 0) {
+    uintptr_t **chunk = __atomic_load_n(&block_words[block >> kBlockChunkBits], __ATOMIC_ACQUIRE);
+    if (chunk == nullptr) return nullptr;
+    words = __atomic_load_n(&chunk[block & ((1u << kBlockChunkBits) - 1)], __ATOMIC_ACQUIRE);
+    if (words == nullptr) return nullptr;
+  }
+  const uintptr_t e = __atomic_load_n(&words[slot], __ATOMIC_ACQUIRE);
   return (e & (kKindBits | kBusy)) == static_cast<uintptr_t>(Entry::kRecord)
              ? reinterpret_cast<void *>(e & ~kTagBits)
              : nullptr;

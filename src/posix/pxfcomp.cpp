@@ -86,32 +86,31 @@ const Comp *lookup_comp(int32_t type, const char *chars, fchar_len length) {
 }
 
 // A program names components with the same few arguments over and over, so
-// each thread remembers its last lookups by the argument's raw characters.
-// That is enough to know the answer: no component name has 16 characters,
-// so what follows the first 16 characters never decides it.
+// each thread remembers the components of its last arguments by their raw
+// characters.  That is enough to know the answer: no component name has 16
+// characters, so what follows the first 16 characters never decides it.  The
+// memo is found from the argument alone, so that the search runs while the
+// record itself is still on its way from memory.
 struct CompMemo {
   uint64_t word[2];
-  int64_t length;  // of the argument, at most kNameMax; 0: empty
-  int32_t type;
+  int64_t length;  // of the argument, at most kNameMax
   const Comp *comp;
 };
 constexpr int kMemos = 16;
 __attribute__((tls_model("initial-exec"))) thread_local CompMemo t_memo[kMemos];
 
-inline const Comp *find_comp(int32_t type, const char *chars, fchar_len length) {
+__attribute__((always_inline)) inline const Comp *find_comp(int32_t type, const char *chars,
+                                                            fchar_len length) {
   const int64_t n = chars == nullptr || length <= 0 ? 0
                     : length < static_cast<fchar_len>(kNameMax) ? length
                                                                 : static_cast<int64_t>(kNameMax);
   uint64_t w[2];
   name_detail::gather(chars, static_cast<size_t>(n), w);
-  CompMemo &m = t_memo[((w[0] * 0x9e3779b97f4a7c15ull) >> 60 ^ static_cast<uint64_t>(type)) &
-                       (kMemos - 1)];
-  if (((m.word[0] ^ w[0]) | (m.word[1] ^ w[1]) | static_cast<uint64_t>(m.length ^ n) |
-       static_cast<uint64_t>(m.type ^ type)) == 0 &&
-      n != 0)
-    return m.comp;
+  CompMemo &m = t_memo[(w[0] * 0x9e3779b97f4a7c15ull) >> 60];
+  const bool same = ((m.word[0] ^ w[0]) | (m.word[1] ^ w[1]) | static_cast<uint64_t>(m.length ^ n)) == 0;
+  if (same && m.comp != nullptr && m.comp->type == type) return m.comp;
   const Comp *c = lookup_comp(type, chars, length);
-  m = CompMemo{{w[0], w[1]}, n, type, c};
+  if (c != nullptr) m = CompMemo{{w[0], w[1]}, n, c};
   return c;
 }
 
@@ -129,7 +128,7 @@ inline void fail(fint4 *ierror, fint4 code, int err) {
 // find a component the routine serves.  Null with IERROR set when there is none.
 inline const Comp *locate(const fint4 *jhandle, const char *compnam, fchar_len compnam_len,
                           fint4 *ierror, void **rec, bool (*serves)(Cls)) {
-  *rec = first_block_record(*jhandle);
+  *rec = record_at(*jhandle);
   if (*rec == nullptr) {
     const fint4 e = resolve_record(*jhandle, 0, rec);
     if (e != 0) {
