@@ -216,6 +216,10 @@ TEST_F(Handles, RecordsFromThreadsAtOnceKeepTheirHandles) {
   EXPECT_EQ(get_handle_from_alloc_address(obj(0)), 41);
   EXPECT_EQ(create("tms"), 101);
   EXPECT_EQ(create("tms"), 302);
+  EXPECT_EQ(free_alloc_handle(41), 0);
+  for (fint4 h : hs)
+    if (h != 41) release(h);
+  release(302);
 }
 
 // A thread that issues handles on its own, begun a while after the last
