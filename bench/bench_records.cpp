@@ -1,7 +1,7 @@
 // Structure records against what a program would write itself: a plain
-// struct laid out as the "stat" record, allocated with malloc and read through
-// a pointer, the way gfortran compiles ALLOCATE and a component reference of
-// a derived type.  And the record cycle from several threads at once against
+// struct laid out as the "stat" record, allocated with malloc (uninitialised,
+// as ALLOCATE leaves a derived type without default values) and read through
+// a pointer, the way gfortran compiles ALLOCATE and a component reference.  And the record cycle from several threads at once against
 // the same work done by one thread.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>
@@ -71,7 +71,7 @@ BENCHMARK(BM_get_kavmor)->Name("pxfintget/st_mode/kavmor");
 void BM_cycle_base(benchmark::State &state) {
   int64_t sink = 0, i = 0;
   for (auto _ : state) {
-    StatType *r = opaque(static_cast<StatType *>(calloc(1, sizeof(StatType))));
+    StatType *r = opaque(static_cast<StatType *>(malloc(sizeof(StatType))));
     r->st_mode = static_cast<int32_t>(++i);
     r->st_ctime = i;
     sink += r->st_mode + r->st_ctime;

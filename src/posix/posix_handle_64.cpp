@@ -645,7 +645,7 @@ fint4 issue_lowest(void *object, Entry kind) {
   if (leasing) {
     others = others_at_work(t) || hold.contended();
     if (others || ++t.issues % kActivityEvery == 0) leave_token(t);
-  } else if (threads && ++t.issues % kActivityEvery == 0) {
+  } else if (threads && ++t.issues % (4 * kActivityEvery) == 0) {
     leave_token(t);  // the main thread only shows that it is at work
   }
   if (leasing && !others && t.grace <= 0) drop_lease(t);

@@ -153,8 +153,14 @@ fint4 resolve_record(fint4 handle, int32_t want, void **record) {
 }
 
 fint4 create_record(int32_t type, fint4 *handle) {
-  void *rec = calloc(1, record_size(type));
+  // malloc and a clear rather than calloc: the C library's calloc does not
+  // take from its per-thread cache.  (The empty asm keeps the compiler from
+  // folding the two back into calloc.)
+  const size_t size = record_size(type);
+  void *rec = malloc(size);
   if (rec == nullptr) return ENOHANDLE;
+  __asm__ volatile("" : "+r"(rec));
+  memset(rec, 0, size);
   *static_cast<int32_t *>(rec) = type;
   const fint4 h = issue_handle(rec, Entry::kRecord);
   *handle = h;
