@@ -100,17 +100,24 @@ constexpr int kMemos = 16;
 __attribute__((tls_model("initial-exec"))) thread_local CompMemo t_memo[kMemos];
 
 // The remembered component of an argument, if any: no search, no side effect.
+inline bool memo_holds(const CompMemo &m, const uint64_t w[2], int64_t n) {
+  return ((m.word[0] ^ w[0]) | (m.word[1] ^ w[1]) | static_cast<uint64_t>(m.length ^ n)) == 0;
+}
+
+// The remembered component of an argument, if any: no search, no side effect.
+// Two ways to a set, so that two names a loop alternates between never push
+// each other out.
 __attribute__((always_inline)) inline const Comp *remembered(const char *chars, fchar_len length,
-                                                             CompMemo **slot, uint64_t w[2],
+                                                             CompMemo **set, uint64_t w[2],
                                                              int64_t *n) {
   *n = chars == nullptr || length <= 0 ? 0
        : length < static_cast<fchar_len>(kNameMax) ? length
                                                     : static_cast<int64_t>(kNameMax);
   name_detail::gather(chars, static_cast<size_t>(*n), w);
-  CompMemo &m = t_memo[(w[0] * 0x9e3779b97f4a7c15ull) >> 60];
-  *slot = &m;
-  const bool same = ((m.word[0] ^ w[0]) | (m.word[1] ^ w[1]) | static_cast<uint64_t>(m.length ^ *n)) == 0;
-  return same ? m.comp : nullptr;
+  CompMemo *m = &t_memo[((w[0] * 0x9e3779b97f4a7c15ull) >> 61) * 2];
+  *set = m;
+  if (memo_holds(m[0], w, *n)) return m[0].comp;
+  return memo_holds(m[1], w, *n) ? m[1].comp : nullptr;
 }
 
 inline const Comp *find_comp(int32_t type, const char *chars, fchar_len length) {
@@ -120,7 +127,10 @@ inline const Comp *find_comp(int32_t type, const char *chars, fchar_len length) 
   const Comp *c = remembered(chars, length, &m, w, &n);
   if (c != nullptr && c->type == type) return c;
   c = lookup_comp(type, chars, length);
-  if (c != nullptr) *m = CompMemo{{w[0], w[1]}, n, c};
+  if (c != nullptr) {
+    m[1] = m[0];
+    m[0] = CompMemo{{w[0], w[1]}, n, c};
+  }
   return c;
 }
 
