@@ -118,16 +118,24 @@ struct Block {
 // slot arrays, so that neither kind of reader strides over the other: 2 MiB,
 // one huge page where the system gives them, so that a resolution among
 // millions of handles misses the address cache once, on the record itself.
-constexpr int32_t kGroupBlocks = 1024;
+constexpr int32_t kGroupBlocks = 1 << kavmor::pxf::kGroupBits;
 constexpr size_t kGroupBytes = size_t(kGroupBlocks) * kSlots * sizeof(uintptr_t);
 
+// A huge page must start on its own boundary: map twice the size and keep
+// the aligned middle.
 uintptr_t *new_group() {
-  void *p = mmap(nullptr, kGroupBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  const size_t span = 2 * kGroupBytes;
+  void *p = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return nullptr;
+  const uintptr_t start = reinterpret_cast<uintptr_t>(p);
+  const uintptr_t aligned = (start + kGroupBytes - 1) & ~(uintptr_t(kGroupBytes) - 1);
+  if (aligned > start) munmap(p, aligned - start);
+  if (aligned + kGroupBytes < start + span)
+    munmap(reinterpret_cast<void *>(aligned + kGroupBytes), start + span - aligned - kGroupBytes);
 #ifdef MADV_HUGEPAGE
-  madvise(p, kGroupBytes, MADV_HUGEPAGE);
+  madvise(reinterpret_cast<void *>(aligned), kGroupBytes, MADV_HUGEPAGE);
 #endif
-  return static_cast<uintptr_t *>(p);
+  return reinterpret_cast<uintptr_t *>(aligned);
 }
 
 // Blocks 1.. of a table by index.  A fixed directory of chunks that are
@@ -135,8 +143,9 @@ uintptr_t *new_group() {
 template <class T>
 class BlockIndex {
  public:
-  static constexpr int kChunkBits = kavmor::pxf::kBlockChunkBits;
+  static constexpr int kChunkBits = 12;
   static constexpr int32_t kChunk = 1 << kChunkBits;
+  static constexpr int32_t kChunks = kMaxBlocks >> kChunkBits;
 
   constexpr explicit BlockIndex(T **directory) : chunks_(directory) {}
   T at(int32_t b) const {
@@ -156,7 +165,7 @@ class BlockIndex {
   }
   // Under the lock, with no reader left: drops every chunk (not what they name).
   void reset() {
-    for (int32_t i = 0; i < kavmor::pxf::kBlockChunks; ++i) {
+    for (int32_t i = 0; i < kChunks; ++i) {
       free(chunks_[i]);
       chunks_[i] = nullptr;
     }
@@ -224,7 +233,7 @@ class Locked {
 alignas(64) KAVMOR_EXPORT_DATA void *AllocatableHandles[kSlots];
 KAVMOR_EXPORT_DATA void *StaticHandles[kSlots];
 alignas(64) uintptr_t kavmor::pxf::first_entries[kSlots];
-uintptr_t **kavmor::pxf::block_words[kavmor::pxf::kBlockChunks];
+uintptr_t *kavmor::pxf::block_groups[(int32_t(1) << 23) >> kavmor::pxf::kGroupBits];
 
 namespace {
 
@@ -243,10 +252,10 @@ Block &g_alloc0 = g_first.block;
 Block *g_alloc_more = nullptr;  // blocks 1.. at g_alloc_more[b - 1] (under the lock)
 int32_t g_alloc_cap = 0;
 int32_t g_alloc_blocks = 1;             // blocks in the chain, the first included (under the lock)
-void ***g_slot_chunks[kavmor::pxf::kBlockChunks];
+void ***g_slot_chunks[kMaxBlocks >> 12];
 BlockIndex<void **> g_alloc_slots(g_slot_chunks);  // blocks 1..: slot arrays, read without the lock
-// blocks 1..: entry words, read without the lock (and inline by the accessors)
-BlockIndex<uintptr_t *> g_alloc_words(kavmor::pxf::block_words);
+uintptr_t **g_word_chunks[kMaxBlocks >> 12];
+BlockIndex<uintptr_t *> g_alloc_words(g_word_chunks);  // blocks 1..: entry words, read without the lock
 uintptr_t **g_groups = nullptr;  // entry words of blocks 1024g.. at g_groups[g] (under the lock)
 int32_t g_groups_cap = 0;
 uint64_t *g_free_l0 = nullptr;      // bit b: block b (>= 1) has a free slot
@@ -254,7 +263,7 @@ uint64_t *g_free_l1 = nullptr;      // bit w: g_free_l0[w] != 0
 int32_t g_free_words = 0;           // words of g_free_l0 allocated
 
 // ---- static table: an index of blocks for resolution ----
-void ***g_static_chunks[kavmor::pxf::kBlockChunks];
+void ***g_static_chunks[kMaxBlocks >> 12];
 BlockIndex<void **> g_static_index(g_static_chunks);
 int32_t g_static_blocks = 1;
 
@@ -432,6 +441,7 @@ fint4 append_alloc_block(void *object, Entry kind) {
   if (g_groups[g] == nullptr) {
     g_groups[g] = new_group();
     if (g_groups[g] == nullptr) return 0;
+    publish(&kavmor::pxf::block_groups[g], g_groups[g]);
   }
   uintptr_t *words = g_groups[g] + (b % kGroupBlocks) * kSlots;
   void **slots = zeroed_lines<void *>(kSlots);
@@ -690,8 +700,10 @@ inline __attribute__((always_inline)) void empty_slot(Block &blk, int32_t b, int
 // Drops every block but the first of both tables, and their indexes.
 void forget_blocks() {
   for (int32_t b = 1; b < g_alloc_blocks; ++b) free(g_alloc_more[b - 1].slots);
-  for (int32_t g = 0; g < g_groups_cap; ++g)
+  for (int32_t g = 0; g < g_groups_cap; ++g) {
+    publish(&kavmor::pxf::block_groups[g], static_cast<uintptr_t *>(nullptr));
     if (g_groups[g] != nullptr) munmap(g_groups[g], kGroupBytes);
+  }
   for (int32_t b = 1; b < g_static_blocks; ++b) free(g_static_index.at(b));
   free(g_alloc_more);
   free(g_groups);

@@ -39,12 +39,12 @@ constexpr uintptr_t kKindBits = 3;
 constexpr uintptr_t kLeaseBit = 4;
 constexpr uintptr_t kBusy = 8;
 constexpr uintptr_t kTagBits = 15;
-// Those words of the first block, and of blocks 1.. by a directory of chunks
-// of 4096 blocks each (filled once, never moved).
+// Those words of the first block, and of blocks 1.. in groups of 1024
+// blocks (256 words each) that are mapped once and never moved; the words of
+// a block not yet in the chain are 0.
 KAVMOR_HIDDEN extern uintptr_t first_entries[256];
-constexpr int kBlockChunkBits = 12;
-constexpr int32_t kBlockChunks = (int32_t(1) << 23) >> kBlockChunkBits;
-KAVMOR_HIDDEN extern uintptr_t **block_words[kBlockChunks];
+constexpr int kGroupBits = 10;
+KAVMOR_HIDDEN extern uintptr_t *block_groups[(int32_t(1) << 23) >> kGroupBits];
 
 // A record by its handle, without a call; null for anything else (the caller
 // then asks resolve_record, which knows every case).
@@ -55,10 +55,9 @@ inline void *record_at(fint4 handle) {
   if (slot >= 255 || block >= (uint32_t(1) << 23)) return nullptr;
   const uintptr_t *words = first_entries;
   if (block != 0) {
-    uintptr_t **chunk = __atomic_load_n(&block_words[block >> kBlockChunkBits], __ATOMIC_ACQUIRE);
-    if (chunk == nullptr) return nullptr;
-    words = __atomic_load_n(&chunk[block & ((1u << kBlockChunkBits) - 1)], __ATOMIC_ACQUIRE);
+    words = __atomic_load_n(&block_groups[block >> kGroupBits], __ATOMIC_ACQUIRE);
     if (words == nullptr) return nullptr;
+    words += size_t(block & ((1u << kGroupBits) - 1)) * 256;
   }
   const uintptr_t e = __atomic_load_n(&words[slot], __ATOMIC_ACQUIRE);
   return (e & (kKindBits | kBusy)) == static_cast<uintptr_t>(Entry::kRecord)
