@@ -159,12 +159,14 @@ BENCHMARK_TEMPLATE(BM_random_kavmor, 10000000)->Name("pxfintget/random_1e7/kavmo
 
 // ---- the record cycle from n threads at once ----
 
-// One batch: kBatch cycles of create, set, get, free, split among the
-// threads (the caller's thread is one of them, as in an OpenMP team); the
-// time is the wall time from the moment all threads are ready.  The base is
-// the same batch done by one thread, so kavmor/base is one thread's
-// throughput over the threads' total throughput.
+// Every thread (the caller's among them, as in an OpenMP team) runs the
+// record cycle, create, set, get, free, on its own records for 10 ms; the
+// time reported is that of kBatch cycles at the threads' total rate.  The
+// base is the same with one thread, so kavmor/base is one thread's
+// throughput over all the threads' together.  A thread the system
+// deschedules for a while only does less: the rate is the threads' total.
 constexpr int kBatch = 1 << 17;
+constexpr int kChunk = 64;
 
 void cycles(int n, std::atomic<int> *bad) {
   for (int i = 0; i < n; ++i) {
@@ -179,22 +181,31 @@ void cycles(int n, std::atomic<int> *bad) {
 
 double batch_seconds(int threads) {
   std::atomic<int> ready{0}, bad{0};
+  std::atomic<bool> stop{false};
+  std::atomic<int64_t> done{0};
   std::vector<std::thread> pool;
   for (int t = 1; t < threads; ++t)
     pool.emplace_back([&] {
       ready.fetch_add(1);
       while (ready.load() < threads) {
       }
-      cycles(kBatch / threads, &bad);
+      int64_t n = 0;
+      for (; !stop.load(std::memory_order_relaxed); n += kChunk) cycles(kChunk, &bad);
+      done.fetch_add(n);
     });
   ready.fetch_add(1);
   while (ready.load() < threads) {
   }
   const auto t0 = std::chrono::steady_clock::now();
-  cycles(kBatch / threads, &bad);
+  const auto until = t0 + std::chrono::milliseconds(10);
+  int64_t n = 0;
+  for (; std::chrono::steady_clock::now() < until; n += kChunk) cycles(kChunk, &bad);
+  stop = true;
   for (auto &p : pool) p.join();
   const auto t1 = std::chrono::steady_clock::now();
-  return bad.load() != 0 ? -1.0 : std::chrono::duration<double>(t1 - t0).count();
+  done.fetch_add(n);
+  if (bad.load() != 0) return -1.0;
+  return std::chrono::duration<double>(t1 - t0).count() * kBatch / static_cast<double>(done.load());
 }
 
 void BM_threads(benchmark::State &state, int threads) {
@@ -205,7 +216,7 @@ void BM_threads(benchmark::State &state, int threads) {
     state.SetIterationTime(s);
   }
   state.SetItemsProcessed(state.iterations() * kBatch);
-  fresh_tables();
+  fresh_tables();  // (items_per_second: cycles per second of all threads together)
 }
 
 #define KV_THREADS(n)                                                         \

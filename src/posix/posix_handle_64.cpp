@@ -23,10 +23,13 @@
 // that sees another thread at work takes a lease: a whole line of eight free
 // slots that it fills and empties without the lock, away from everyone else.
 // A leased slot stays free to everyone: the lowest-first search takes it when
-// it is the lowest free one.  A lease lapses once its thread has issued 64
-// handles without seeing another thread at work, and the main thread never
-// holds one, so a program that issues handles from one thread at a time
-// (serial parts of OpenMP programs included) gets the lowest free handle.
+// it is the lowest free one.  A lease lapses once its thread has issued 128
+// handles without a sign (less than a millisecond old) of another thread at
+// work, and the main thread never holds one, so a program that issues handles
+// from one thread at a time (serial parts of OpenMP programs included) gets
+// the lowest free handle.  The main thread must: right after a parallel
+// region nothing tells its first issues from those between two of its
+// workers' issues but the program's own barrier.
 #include <linux/futex.h>
 #include <pthread.h>
 #include <stdlib.h>
@@ -292,8 +295,8 @@ constexpr uint64_t kTokenTime = (uint64_t(1) << 48) - 1;
 constexpr uint64_t kLately = 1000;  // microseconds a token counts as a sign of work
 uint32_t g_thread_ids = 0;
 
-constexpr int32_t kLeaseGrace = 64;  // issues a lease lasts without a sign of another thread
-constexpr uint32_t kActivityEvery = 8;
+constexpr int32_t kLeaseGrace = 128;  // issues a lease lasts without a sign of another thread
+constexpr uint32_t kActivityEvery = 16;
 
 struct ThreadLease {
   uint32_t generation;  // of the lease; 0 or stale: none

@@ -224,7 +224,7 @@ TEST_F(Handles, RecordsFromThreadsAtOnceKeepTheirHandles) {
 
 // A thread that issues handles on its own, begun a while after the last
 // thread stopped, gets the lowest free handle from its first one on; one that
-// was issuing at the same time as another gets it again within 64 issues of
+// was issuing at the same time as another gets it again within 128 issues of
 // the other's stopping.
 TEST_F(Handles, ThreadAloneGetsTheLowestFreeHandle) {
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -270,6 +270,6 @@ TEST_F(Handles, ThreadAloneGetsTheLowestFreeHandle) {
   alone.join();
   size_t first_lowest = 0;
   while (first_lowest < after.size() && after[first_lowest] != 1) ++first_lowest;
-  EXPECT_LE(first_lowest, 64u);
+  EXPECT_LE(first_lowest, 128u);
   for (size_t i = first_lowest; i < after.size(); ++i) EXPECT_EQ(after[i], 1) << i;
 }
