@@ -404,10 +404,6 @@ inline bool empty_leased(uintptr_t *word, void **slot, uintptr_t e) {
   return true;
 }
 
-inline bool occupied_leased(uintptr_t e) {
-  return (e & kLeaseBit) != 0 && (e & kBusy) == 0 && e != kLeaseBit;
-}
-
 // Grows a heap array of elements to hold at least want of them; false on failure.
 template <class T>
 bool grow(T **array, int32_t *cap, int32_t want) {
