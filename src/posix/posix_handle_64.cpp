@@ -826,6 +826,22 @@ fint4 release_handle(fint4 handle) {
   return 0;
 }
 
+// Takes an occupied leased entry whose word was e.  The word is claimed
+// first, so that only its claimer ever looks into the object (another taker
+// may be about to release it): 1 taken, 0 left where it was (of another kind,
+// or refused), -1 the word changed under us.
+int take_leased(uintptr_t *word, void **slot, uintptr_t e, void *object,
+                bool (*release)(const void *object)) {
+  if (!swap_word(word, e, kBusy | kLeaseBit)) return -1;
+  if (release != nullptr && !release(object)) {
+    publish(word, e);
+    return 0;
+  }
+  publish(slot, static_cast<void *>(nullptr));
+  publish(word, kLeaseBit);
+  return 1;
+}
+
 void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object), bool *taken) {
   *taken = false;
   if (handle < 1 || (handle & 0xFF) == 0) return nullptr;
@@ -841,11 +857,11 @@ void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object), 
       continue;
     }
     void *object = decode(e, kind, b, s);
-    if (object == nullptr || (release != nullptr && !release(object))) return object;
-    if (empty_leased(&words[s], &alloc_slots(b)[s], e)) {
-      *taken = true;
-      return object;
-    }
+    if (object == nullptr) return nullptr;
+    const int got = take_leased(&words[s], &alloc_slots(b)[s], e, object, release);
+    if (got < 0) continue;
+    *taken = got == 1;
+    return object;
   }
   int slot = 0;
   Locked hold(g_lock);
@@ -858,13 +874,17 @@ void *take_entry(fint4 handle, Entry kind, bool (*release)(const void *object), 
       continue;
     }
     void *object = decode(e, kind, b, slot);
-    if (object == nullptr || (release != nullptr && !release(object))) return object;
+    if (object == nullptr) return nullptr;
     if (e & kLeaseBit) {
       // Emptied and refilled through a lease since the first look.
-      if (!empty_leased(&blk->entries[slot], &blk->slots[slot], e)) continue;
-    } else {
-      empty_slot(*blk, b, slot);
+      const int got = take_leased(&blk->entries[slot], &blk->slots[slot], e, object, release);
+      if (got < 0) continue;
+      *taken = got == 1;
+      return object;
     }
+    // Unleased entries change only under the lock: nobody else is freeing this one.
+    if (release != nullptr && !release(object)) return object;
+    empty_slot(*blk, b, slot);
     *taken = true;
     return object;
   }
