@@ -271,22 +271,34 @@ TEST_F(Records, RacingFreesOfOneRecordReleaseItOnce) {
 }
 
 // The same race on records a thread made while another thread was at work
-// (such records live in the maker's leased line and leave it without the lock).
+// (such records live in the maker's leased line and leave it without the
+// lock).  The other thread stands still during each race, so that it cannot
+// be handed the freed handle itself.
 TEST_F(Records, RacingFreesOfLeasedRecordsReleaseThemOnce) {
-  std::atomic<bool> stop{false};
-  std::thread busy([&stop] {
+  std::atomic<bool> stop{false}, hold{false}, held{false};
+  std::thread busy([&] {
     while (!stop.load()) {
+      if (hold.load()) {
+        held = true;
+        while (hold.load()) {
+        }
+        held = false;
+        continue;
+      }
       fint4 h = 0, e = 0;
       pxfstructcreate_("tms", &h, &e, 3);
       pxfstructfree_(&h, &e);
     }
   });
   int bad = 0;
-  std::thread maker([&bad] {
+  std::thread maker([&] {
     for (int round = 0; round < 300; ++round) {
       fint4 h = 0, e = 0;
       pxfstructcreate_(round % 2 != 0 ? "group" : "stat", &h, &e, round % 2 != 0 ? 5 : 4);
       if (e != 0) ++bad;
+      hold = true;
+      while (!held.load()) {
+      }
       fint4 got[2] = {-7, -7};
       std::atomic<bool> go{false};
       auto race = [h, &go](fint4 *out) {
@@ -299,6 +311,9 @@ TEST_F(Records, RacingFreesOfLeasedRecordsReleaseThemOnce) {
       go = true;
       a.join();
       b.join();
+      hold = false;
+      while (held.load()) {
+      }
       if (!((got[0] == 0 && got[1] == 127) || (got[0] == 127 && got[1] == 0))) ++bad;
     }
   });
