@@ -32,6 +32,39 @@ enum class Entry : uint8_t {
   kDirStream = 2,  // a DIR* of pxfopendir_
 };
 
+// The table's word beside each slot: the address of one of our entries with
+// its kind in the low bits, the lease bit of a leased line, and kBusy while
+// the slot is being emptied.
+constexpr uintptr_t kKindBits = 3;
+constexpr uintptr_t kLeaseBit = 4;
+constexpr uintptr_t kBusy = 8;
+constexpr uintptr_t kTagBits = 15;
+// Those words of the first block, and of blocks 1.. in groups of 1024
+// blocks (256 words each) that are mapped once and never moved; the words of
+// a block not yet in the chain are 0.
+KAVMOR_HIDDEN extern uintptr_t first_entries[256];
+constexpr int kGroupBits = 10;
+KAVMOR_HIDDEN extern uintptr_t *block_groups[(int32_t(1) << 23) >> kGroupBits];
+
+// A record by its handle, without a call; null for anything else (the caller
+// then asks resolve_record, which knows every case).
+inline void *record_at(fint4 handle) {
+  const uint32_t h = static_cast<uint32_t>(handle);
+  const uint32_t slot = (h & 0xFF) - 1;
+  const uint32_t block = h >> 8;
+  if (slot >= 255 || block >= (uint32_t(1) << 23)) return nullptr;
+  const uintptr_t *words = first_entries;
+  if (block != 0) {
+    words = __atomic_load_n(&block_groups[block >> kGroupBits], __ATOMIC_ACQUIRE);
+    if (words == nullptr) return nullptr;
+    words += size_t(block & ((1u << kGroupBits) - 1)) * 256;
+  }
+  const uintptr_t e = __atomic_load_n(&words[slot], __ATOMIC_ACQUIRE);
+  return (e & (kKindBits | kBusy)) == static_cast<uintptr_t>(Entry::kRecord)
+             ? reinterpret_cast<void *>(e & ~kTagBits)
+             : nullptr;
+}
+
 // Issues the lowest free allocatable handle for object with that kind; 0 if the table cannot grow.
 KAVMOR_HIDDEN fint4 issue_handle(void *object, Entry kind);
 // The live entry of an allocatable handle if it has that kind, else null.

@@ -78,11 +78,73 @@ constexpr Comp kComps[] = {
 
 constexpr NameIndex<128> kCompIndex(kComps, &Comp::type);
 
-const Comp *find_comp(int32_t type, const char *chars, fchar_len length) {
+const Comp *lookup_comp(int32_t type, const char *chars, fchar_len length) {
   NameKey key;
   if (!name_key(chars, length, &key)) return nullptr;
   const int row = kCompIndex.find(key, type);
   return row < 0 ? nullptr : &kComps[row];
+}
+
+// A program names components with the same few arguments over and over, so
+// each thread remembers the components of its last arguments by their raw
+// characters.  That is enough to know the answer: no component name has 16
+// characters, so what follows the first 16 characters never decides it.  The
+// memo is found from the argument alone, so that the search runs while the
+// record itself is still on its way from memory.
+struct CompMemo {
+  uint64_t word[2];
+  int64_t length;  // of the argument, at most kNameMax
+  const Comp *comp;
+};
+constexpr int kMemos = 16;
+__attribute__((tls_model("initial-exec"))) thread_local CompMemo t_memo[kMemos];
+
+// The remembered component of an argument, if any: no search, no side effect.
+inline bool memo_holds(const CompMemo &m, const uint64_t w[2], int64_t n) {
+  return ((m.word[0] ^ w[0]) | (m.word[1] ^ w[1]) | static_cast<uint64_t>(m.length ^ n)) == 0;
+}
+
+// The remembered component of an argument, if any: no search, no side effect.
+// Two ways to a set, so that two names a loop alternates between never push
+// each other out.
+__attribute__((always_inline)) inline const Comp *remembered(const char *chars, fchar_len length,
+                                                             CompMemo **set, uint64_t w[2],
+                                                             int64_t *n) {
+  *n = chars == nullptr || length <= 0 ? 0
+       : length < static_cast<fchar_len>(kNameMax) ? length
+                                                    : static_cast<int64_t>(kNameMax);
+  name_detail::gather(chars, static_cast<size_t>(*n), w);
+  CompMemo *m = &t_memo[((w[0] * 0x9e3779b97f4a7c15ull) >> 61) * 2];
+  *set = m;
+  if (memo_holds(m[0], w, *n)) return m[0].comp;
+  return memo_holds(m[1], w, *n) ? m[1].comp : nullptr;
+}
+
+inline const Comp *find_comp(int32_t type, const char *chars, fchar_len length) {
+  CompMemo *m = nullptr;
+  uint64_t w[2];
+  int64_t n = 0;
+  const Comp *c = remembered(chars, length, &m, w, &n);
+  if (c != nullptr && c->type == type) return c;
+  c = lookup_comp(type, chars, length);
+  if (c != nullptr) {
+    m[1] = m[0];
+    m[0] = CompMemo{{w[0], w[1]}, n, c};
+  }
+  return c;
+}
+
+// The record and remembered component of an accessor's arguments when both
+// are at hand and the component is of the record's type; null otherwise (the
+// caller then takes the full path).
+__attribute__((always_inline)) inline const Comp *at_hand(const fint4 *jhandle, const char *compnam,
+                                                          fchar_len len, void **rec) {
+  CompMemo *m = nullptr;
+  uint64_t w[2];
+  int64_t n = 0;
+  const Comp *c = remembered(compnam, len, &m, w, &n);
+  *rec = record_at(*jhandle);
+  return c != nullptr && *rec != nullptr && c->type == *static_cast<int32_t *>(*rec) ? c : nullptr;
 }
 
 template <class T>
@@ -97,12 +159,15 @@ inline void fail(fint4 *ierror, fint4 code, int err) {
 
 // The frame every accessor but pxfestrget_ shares: resolve the record, then
 // find a component the routine serves.  Null with IERROR set when there is none.
-const Comp *locate(const fint4 *jhandle, const char *compnam, fchar_len compnam_len, fint4 *ierror,
-                   void **rec, bool (*serves)(Cls)) {
-  const fint4 e = resolve_record(*jhandle, 0, rec);
-  if (e != 0) {
-    *ierror = e;
-    return nullptr;
+inline const Comp *locate(const fint4 *jhandle, const char *compnam, fchar_len compnam_len,
+                          fint4 *ierror, void **rec, bool (*serves)(Cls)) {
+  *rec = record_at(*jhandle);
+  if (*rec == nullptr) {
+    const fint4 e = resolve_record(*jhandle, 0, rec);
+    if (e != 0) {
+      *ierror = e;
+      return nullptr;
+    }
   }
   *ierror = 0;
   const Comp *c = find_comp(*static_cast<int32_t *>(*rec), compnam, compnam_len);
@@ -124,10 +189,7 @@ inline bool fits_i4(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 // Reads an integer component into an INTEGER(4) or INTEGER(8) VALUE.
 template <class V>
-void int_get(const fint4 *jhandle, const char *compnam, V *value, fint4 *ierror, fchar_len len) {
-  void *rec = nullptr;
-  const Comp *c = locate(jhandle, compnam, len, ierror, &rec, readable_int);
-  if (c == nullptr) return;
+inline void get_int(void *rec, const Comp *c, V *value, fint4 *ierror) {
   switch (c->cls) {
     case Cls::kI8: {
       const int64_t v = *field<int64_t>(rec, c);
@@ -148,13 +210,28 @@ void int_get(const fint4 *jhandle, const char *compnam, V *value, fint4 *ierror,
   }
 }
 
+template <class V>
+__attribute__((noinline)) void int_get_slow(const fint4 *jhandle, const char *compnam, V *value,
+                                            fint4 *ierror, fchar_len len) {
+  void *rec = nullptr;
+  const Comp *c = locate(jhandle, compnam, len, ierror, &rec, readable_int);
+  if (c != nullptr) get_int(rec, c, value, ierror);
+}
+
+template <class V>
+inline void int_get(const fint4 *jhandle, const char *compnam, V *value, fint4 *ierror,
+                    fchar_len len) {
+  void *rec = nullptr;
+  const Comp *c = at_hand(jhandle, compnam, len, &rec);
+  if (__builtin_expect(c == nullptr || !readable_int(c->cls), 0))
+    return int_get_slow(jhandle, compnam, value, ierror, len);
+  *ierror = 0;
+  get_int(rec, c, value, ierror);
+}
+
 // Writes an INTEGER(4) or INTEGER(8) VALUE into an integer component.
 template <class V>
-void int_set(const fint4 *jhandle, const char *compnam, const V *value, fint4 *ierror,
-             fchar_len len) {
-  void *rec = nullptr;
-  const Comp *c = locate(jhandle, compnam, len, ierror, &rec, writable_int);
-  if (c == nullptr) return;
+inline void set_int(void *rec, const Comp *c, const V *value, fint4 *ierror) {
   const int64_t v = *value;
   if (c->cls == Cls::kI8) {
     *field<int64_t>(rec, c) = v;
@@ -168,6 +245,25 @@ void int_set(const fint4 *jhandle, const char *compnam, const V *value, fint4 *i
     *field<int64_t>(rec, c) = v;
   else
     *field<int32_t>(rec, c) = static_cast<int32_t>(v);
+}
+
+template <class V>
+__attribute__((noinline)) void int_set_slow(const fint4 *jhandle, const char *compnam,
+                                            const V *value, fint4 *ierror, fchar_len len) {
+  void *rec = nullptr;
+  const Comp *c = locate(jhandle, compnam, len, ierror, &rec, writable_int);
+  if (c != nullptr) set_int(rec, c, value, ierror);
+}
+
+template <class V>
+inline void int_set(const fint4 *jhandle, const char *compnam, const V *value, fint4 *ierror,
+                    fchar_len len) {
+  void *rec = nullptr;
+  const Comp *c = at_hand(jhandle, compnam, len, &rec);
+  if (__builtin_expect(c == nullptr || !writable_int(c->cls), 0))
+    return int_set_slow(jhandle, compnam, value, ierror, len);
+  *ierror = 0;
+  set_int(rec, c, value, ierror);
 }
 
 // Copies a stored string into a CHARACTER VALUE: ILEN its length, ETRUNC if cut.

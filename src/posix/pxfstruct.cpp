@@ -100,11 +100,38 @@ constexpr NameIndex<32> kTypeIndex(kTypeRows);
 
 }  // namespace
 
-int32_t struct_type_of(const char *chars, fchar_len length) {
+namespace {
+
+int32_t lookup_type(const char *chars, fchar_len length) {
   NameKey key;
   if (!name_key(chars, length, &key)) return 0;
   const int row = kTypeIndex.find(key);
   return row < 0 ? 0 : kTypeRows[row].type;
+}
+
+// Each thread remembers the type its last name argument named, by the
+// argument's raw characters (no type name has 16 characters, so what follows
+// them never decides it).
+struct TypeMemo {
+  uint64_t word[2];
+  int64_t length;
+  int32_t type;  // 0: nothing remembered
+};
+__attribute__((tls_model("initial-exec"))) thread_local TypeMemo t_type_memo;
+
+}  // namespace
+
+int32_t struct_type_of(const char *chars, fchar_len length) {
+  const int64_t n = chars == nullptr || length <= 0 ? 0
+                    : length < static_cast<fchar_len>(kNameMax) ? length
+                                                                : static_cast<int64_t>(kNameMax);
+  uint64_t w[2];
+  name_detail::gather(chars, static_cast<size_t>(n), w);
+  TypeMemo &m = t_type_memo;
+  if (m.type != 0 && m.word[0] == w[0] && m.word[1] == w[1] && m.length == n) return m.type;
+  const int32_t type = lookup_type(chars, length);
+  if (type != 0) m = TypeMemo{{w[0], w[1]}, n, type};
+  return type;
 }
 
 fint4 resolve_record(fint4 handle, int32_t want, void **record) {
@@ -126,8 +153,14 @@ fint4 resolve_record(fint4 handle, int32_t want, void **record) {
 }
 
 fint4 create_record(int32_t type, fint4 *handle) {
-  void *rec = calloc(1, record_size(type));
+  // malloc and a clear rather than calloc: the C library's calloc does not
+  // take from its per-thread cache.  (The empty asm keeps the compiler from
+  // folding the two back into calloc.)
+  const size_t size = record_size(type);
+  void *rec = malloc(size);
   if (rec == nullptr) return ENOHANDLE;
+  __asm__ volatile("" : "+r"(rec));
+  memset(rec, 0, size);
   *static_cast<int32_t *>(rec) = type;
   const fint4 h = issue_handle(rec, Entry::kRecord);
   *handle = h;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -164,4 +165,111 @@ TEST_F(Handles, ThreadsShareOneStaticHandlePerProcedure) {
     EXPECT_EQ(g[1], got[0][1]);
   }
   EXPECT_NE(got[0][0], got[0][1]);
+}
+
+// Records made and freed by threads at once, each holding up to three: every
+// live record keeps its own handle, including the ones freed by a thread
+// other than their maker, and afterwards the main thread gets the lowest free
+// handles.  Forty threads' worth of leased lines is more than the first block
+// holds, so lines of ended threads are taken back on the way.
+TEST_F(Handles, RecordsFromThreadsAtOnceKeepTheirHandles) {
+  constexpr int kRounds = 10, kThreads = 4, kCycles = 3000;
+  std::atomic<int> wrong{0};
+  std::atomic<fint4> passed{0};  // a record one thread made and another frees
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t)
+      workers.emplace_back([t, &wrong, &passed] {
+        fint4 h[3] = {0, 0, 0};
+        for (fint4 i = 0; i < kCycles; ++i) {
+          const fint4 mark = t * kCycles + i;
+          fint4 e = 0, v = 0;
+          for (fint4 k = 0; k <= i % 3; ++k) {
+            pxfstructcreate_("stat", &h[k], &e, 4);
+            fint4 m = mark + k * 100000;
+            pxfintset_(&h[k], "st_uid", &m, &e, 6);
+          }
+          for (fint4 k = 0; k <= i % 3; ++k) {
+            pxfintget_(&h[k], "st_uid", &v, &e, 6);
+            if (e != 0 || v != mark + k * 100000) ++wrong;
+          }
+          if (i % 97 == 0) h[0] = passed.exchange(h[0]);
+          for (fint4 k = 0; k <= i % 3; ++k) {
+            if (h[k] == 0) continue;
+            pxfstructfree_(&h[k], &e);
+            if (e != 0) ++wrong;
+          }
+        }
+      });
+    for (auto &w : workers) w.join();
+  }
+  fint4 last = passed.exchange(0), e = 0;
+  if (last != 0) pxfstructfree_(&last, &e);
+  EXPECT_EQ(wrong.load(), 0);
+  // The lines the threads leased lie in the first block: every slot of it is
+  // issued in order before the second block starts.
+  std::vector<fint4> hs;
+  for (int i = 0; i < 300; ++i) hs.push_back(create("stat"));
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(hs[i], i / 255 * 256 + i % 255 + 1);
+  release(hs[40]);
+  release(hs[100]);
+  EXPECT_EQ(get_handle_from_alloc_address(obj(0)), 41);
+  EXPECT_EQ(create("tms"), 101);
+  EXPECT_EQ(create("tms"), 302);
+  EXPECT_EQ(free_alloc_handle(41), 0);
+  for (fint4 h : hs)
+    if (h != 41) release(h);
+  release(302);
+}
+
+// A thread that issues handles on its own, begun a while after the last
+// thread stopped, gets the lowest free handle from its first one on; one that
+// was issuing at the same time as another gets it again within 128 issues of
+// the other's stopping.
+TEST_F(Handles, ThreadAloneGetsTheLowestFreeHandle) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::vector<fint4> got;
+  std::thread([&got] {
+    fint4 h[3], e = 0;
+    for (fint4 &x : h) {
+      pxfstructcreate_("stat", &x, &e, 4);
+      got.push_back(x);
+    }
+    pxfstructfree_(&h[1], &e);
+    pxfstructcreate_("stat", &h[1], &e, 4);
+    got.push_back(h[1]);
+    for (fint4 &x : h) pxfstructfree_(&x, &e);
+  }).join();
+  EXPECT_EQ(got, (std::vector<fint4>{1, 2, 3, 2}));
+
+  std::atomic<bool> stop{false}, busy{false};
+  std::vector<fint4> after;
+  std::thread other([&] {
+    while (!stop.load()) {
+      fint4 h = 0, e = 0;
+      pxfstructcreate_("stat", &h, &e, 4);
+      busy = true;
+      pxfstructfree_(&h, &e);
+    }
+  });
+  std::thread alone([&] {
+    fint4 h = 0, e = 0;
+    for (int i = 0; i < 20000 || !busy.load(); ++i) {
+      pxfstructcreate_("stat", &h, &e, 4);
+      pxfstructfree_(&h, &e);
+    }
+    stop = true;
+    other.join();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200; ++i) {
+      pxfstructcreate_("stat", &h, &e, 4);
+      after.push_back(h);
+      pxfstructfree_(&h, &e);
+    }
+  });
+  alone.join();
+  size_t first_lowest = 0;
+  while (first_lowest < after.size() && after[first_lowest] != 1) ++first_lowest;
+  EXPECT_LE(first_lowest, 128u);
+  for (size_t i = first_lowest; i < after.size(); ++i) EXPECT_EQ(after[i], 1) << i;
 }

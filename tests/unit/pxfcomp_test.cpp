@@ -367,3 +367,48 @@ TEST_F(Accessors, RoutinesThatAcceptNoComponent) {
 }
 
 }  // namespace
+
+// One CHARACTER variable, rewritten between calls, names a different
+// component each time, and the same argument on a record of another type
+// names nothing: remembered lookups must follow the characters and the type.
+TEST_F(Accessors, ReusedNameVariableFollowsItsContents) {
+  const fint4 st = create("stat"), tm = create("tms"), gr = create("group");
+  ASSERT_EQ(intset(st, "st_mode", 0100644), 0);
+  ASSERT_EQ(intset(st, "st_uid", 77), 0);
+  ASSERT_EQ(intset(tm, "tms_utime", 5), 0);
+  ASSERT_EQ(intset(gr, "gr_gid", 9), 0);
+  struct Case {
+    fint4 handle;
+    const char *name;  // written into the same 24-character variable
+    fint4 ierror, value;
+  } cases[] = {
+      {st, "st_mode", 0, 0100644}, {st, "st_uid", 0, 77},          {st, "ST_MODE", 0, 0100644},
+      {st, "st_mod", 126, -1},     {st, "st_mode x", 0, 0100644},  {tm, "st_mode", 126, -1},
+      {tm, "tms_utime", 0, 5},     {st, "tms_utime", 126, -1},     {gr, "gr_gid", 0, 9},
+      {st, "st_uid", 0, 77},       {st, "st_modest_mode", 126, -1}, {st, "", 126, -1},
+  };
+  char name[24];
+  for (const Case &c : cases) {
+    memset(name, ' ', sizeof name);
+    memcpy(name, c.name, strlen(c.name));
+    for (int twice = 0; twice < 2; ++twice) {
+      fint4 h = c.handle, v = -1, e = -7;
+      pxfintget_(&h, name, &v, &e, sizeof name);
+      EXPECT_EQ(e, c.ierror) << c.name;
+      EXPECT_EQ(v, c.value) << c.name;
+    }
+  }
+  // A structure type name read through one variable the same way.
+  fint4 h = 0, e = -7;
+  for (const char *type : {"stat", "tms", "Stat", "sta"}) {
+    memset(name, ' ', sizeof name);
+    memcpy(name, type, strlen(type));
+    pxfstructcreate_(name, &h, &e, sizeof name);
+    EXPECT_EQ(e, strcmp(type, "sta") == 0 ? 126 : 0) << type;
+    if (e == 0) {
+      fint4 v = 0;
+      EXPECT_EQ(intget(h, type[0] == 't' ? "tms_utime" : "st_mode", &v), 0) << type;
+      release(h);
+    }
+  }
+}

@@ -269,3 +269,57 @@ TEST_F(Records, RacingFreesOfOneRecordReleaseItOnce) {
   }
   EXPECT_EQ(create("stat"), 1);
 }
+
+// The same race on records a thread made while another thread was at work
+// (such records live in the maker's leased line and leave it without the
+// lock).  The other thread stands still during each race, so that it cannot
+// be handed the freed handle itself.
+TEST_F(Records, RacingFreesOfLeasedRecordsReleaseThemOnce) {
+  std::atomic<bool> stop{false}, hold{false}, held{false};
+  std::thread busy([&] {
+    while (!stop.load()) {
+      if (hold.load()) {
+        held = true;
+        while (hold.load()) {
+        }
+        held = false;
+        continue;
+      }
+      fint4 h = 0, e = 0;
+      pxfstructcreate_("tms", &h, &e, 3);
+      pxfstructfree_(&h, &e);
+    }
+  });
+  int bad = 0;
+  std::thread maker([&] {
+    for (int round = 0; round < 300; ++round) {
+      fint4 h = 0, e = 0;
+      pxfstructcreate_(round % 2 != 0 ? "group" : "stat", &h, &e, round % 2 != 0 ? 5 : 4);
+      if (e != 0) ++bad;
+      hold = true;
+      while (!held.load()) {
+      }
+      fint4 got[2] = {-7, -7};
+      std::atomic<bool> go{false};
+      auto race = [h, &go](fint4 *out) {
+        fint4 v = h;
+        while (!go.load()) {
+        }
+        pxfstructfree_(&v, out);
+      };
+      std::thread a(race, &got[0]), b(race, &got[1]);
+      go = true;
+      a.join();
+      b.join();
+      hold = false;
+      while (held.load()) {
+      }
+      if (!((got[0] == 0 && got[1] == 127) || (got[0] == 127 && got[1] == 0))) ++bad;
+    }
+  });
+  maker.join();
+  stop = true;
+  busy.join();
+  EXPECT_EQ(bad, 0);
+  EXPECT_EQ(create("stat"), 1);
+}
