@@ -705,11 +705,10 @@ class Generator:
             out.append(f"    end {kind} {name}")
         return out
 
-    def stated_wrapper(self, r, k):
-        """One form of a routine whose procedure argument has a stated interface:
-        the compiler checks the procedure, the routine gets it as before."""
-        a0 = self.stated_arg(r)
-        wname = f"{r['name']}_{k}"
+    def wrapper_head(self, r, wname, declare):
+        """The opening of a module procedure that calls routine r: its statement, result and
+        argument declarations (declare(a) gives an argument's own, or None for the routine's).
+        Returns the routine's name to call, its arguments, result, kind and the lines."""
         target = self.second_name(r) or r["name"]
         args = r.get("args", [])
         res = r.get("result")
@@ -719,10 +718,16 @@ class Generator:
         if res is not None:
             lines.append(f"    {self.f_result_decl(r, wname, False)}")
         for a in args:
-            if a is a0:
-                lines.append(f"    procedure({a['interface']}_{k}) :: {a['name']}")
-            else:
-                lines += self.wrap(f"    {self.f_arg_decl(a, False)}", 4)
+            lines += self.wrap(f"    {declare(a) or self.f_arg_decl(a, False)}", 4)
+        return target, args, res, kind, lines
+
+    def stated_wrapper(self, r, k):
+        """One form of a routine whose procedure argument has a stated interface:
+        the compiler checks the procedure, the routine gets it as before."""
+        a0 = self.stated_arg(r)
+        wname = f"{r['name']}_{k}"
+        target, args, res, kind, lines = self.wrapper_head(
+            r, wname, lambda a: f"procedure({a['interface']}_{k}) :: {a['name']}" if a is a0 else None)
         # The routine itself, by its external name and an implicit interface.
         if res is not None:
             lines.append(f"    {self.f_type(res['type'], False)}, external :: {target}")
@@ -760,17 +765,9 @@ class Generator:
 
     def kind_wrapper(self, r, conv, form, wname):
         """A module procedure that takes other kinds and calls the routine with its own."""
-        target = self.second_name(r) or r["name"]
-        args = r.get("args", [])
-        res = r.get("result")
-        kind = "function" if res is not None else "subroutine"
-        lines = self.wrap(f"  {kind} {wname}({', '.join(a['name'] for a in args)})", 2)
-        lines.append("    implicit none")
-        if res is not None:
-            lines.append(f"    {self.f_result_decl(r, wname, False)}")
-        for a in args:
-            b = dict(a, type=conv[a["name"]]) if a["name"] in conv else a
-            lines += self.wrap(f"    {self.f_arg_decl(b, False)}", 4)
+        target, args, res, kind, lines = self.wrapper_head(
+            r, wname, lambda a: self.f_arg_decl(dict(a, type=conv[a["name"]]), False)
+            if a["name"] in conv else None)
         for n in conv:
             a = next(x for x in args if x["name"] == n)
             lines.append(f"    {self.f_type(a['type'], False)} :: {n}_")
