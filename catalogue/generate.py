@@ -148,6 +148,10 @@ def c_join(ctype, name):
 
 class Generator:
     arch = "x86_64"  # the target processor: the named constants' values are its own
+    # The `$` spellings of older code, which GNU Fortran takes only with
+    # -fdollar-ok: the fpm package's copies leave them out, since an fpm
+    # manifest cannot give a dependency a compiler flag.
+    dollar_names = True
     def __init__(self, data, constants_src=None, details=None, examples=None, routine_examples=None,
                  structures=None, sigxlat_src=None):
         # files() writes the gfortran flavour's files, then the Flang ones.
@@ -583,7 +587,8 @@ class Generator:
             for pname, ptype, value in g["values"]:
                 out.append(f"  {ptype}, parameter :: {pname} = {value}")
             out.append("")
-        out += self.legacy_values(module)
+        if self.dollar_names:
+            out += self.legacy_values(module)
         # Under Flang a routine with a second name is declared by it, as a
         # private specific of the generic of its own name (one of its own
         # where the routine has none).
@@ -598,7 +603,7 @@ class Generator:
             out += self.wrap("  private :: " + ", ".join(self.second_name(r) for r in renamed), 2)
             out.append("")
         for ty in self.types:
-            if ty["module"] == module:
+            if ty["module"] == module and (self.dollar_names or "$" not in ty["name"]):
                 out.append(f"  ! {ty['doc']}")
                 out += self.type_decl(ty)
                 out.append("")
@@ -620,9 +625,10 @@ class Generator:
             out.append("  abstract interface")
             for r in stated:
                 out += self.stated_forms(self.stated_arg(r))
+                out += self.f_interface(dict(r, name=f"{r['name']}_external"))
             out += ["  end interface", ""]
             out += self.wrap("  private :: " + ", ".join(
-                f"{r['name']}_{k}" for r in stated for k in ("sub", "fun")), 2)
+                f"{r['name']}_{k}" for r in stated for k in ("sub", "fun", "external")), 2)
             out.append("")
         out.append("  interface")
         for fam, info in self.families.items():
@@ -728,12 +734,13 @@ class Generator:
         wname = f"{r['name']}_{k}"
         target, args, res, kind, lines = self.wrapper_head(
             r, wname, lambda a: f"procedure({a['interface']}_{k}) :: {a['name']}" if a is a0 else None)
-        # The routine itself, by its external name and an implicit interface.
+        # The routine itself, by its own interface, which takes any procedure
+        # (a procedure declaration: an interface body of the generic's name
+        # would be taken for the generic by some compilers).
+        lines.append(f"    procedure({r['name']}_external) :: {target}")
         if res is not None:
-            lines.append(f"    {self.f_type(res['type'], False)}, external :: {target}")
             lines.append(f"    {wname} = {target}({', '.join(a['name'] for a in args)})")
         else:
-            lines.append(f"    external :: {target}")
             lines.append(f"    call {target}({', '.join(a['name'] for a in args)})")
         lines.append(f"  end {kind} {wname}")
         return lines
@@ -1498,6 +1505,15 @@ class Generator:
             pages[page] = self.man_page(r)
         return pages
 
+    def fpm_files(self):
+        self.dollar_names = False
+        out = {"fpm/kavmor_port.f90": self.module(
+                   "port", "Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (fpm)."),
+               "fpm/kavmor_posix.f90": self.module(
+                   "posix", "Explicit interfaces of the POSIX binding of kavmor, and its named constants (fpm).")}
+        self.dollar_names = True
+        return out
+
     def flang_files(self):
         second = sorted((r["flang_symbol"], r["symbol"]) for r in self.routines if "flang_symbol" in r)
         second += [(f"__wrap_{sym}", sym) for sym in self.flang_wrapped]
@@ -1521,6 +1537,7 @@ class Generator:
             "fortran/kavmor_posix.f90": self.module(
                 "posix", "Explicit interfaces of the POSIX binding of kavmor, and its named constants."),
             "docs/reference.md": self.reference(),
+            **self.fpm_files(),
             "exports/functions.txt": "".join(f"{s}\n" for s in sorted(r["symbol"] for r in self.routines)),
             "exports/data.txt": "".join(f"{s}\n" for s in sorted(d["symbol"] for d in self.data)),
         }

@@ -4,6 +4,13 @@
 #include "common/cstr.h"
 #include "common/platform.h"
 
+// A build that passes no definitions (fpm) finds the release in the
+// generated kavmor_release.h.
+#if !defined(KAVMOR_VERSION_TEXT) && defined(__has_include)
+#if __has_include("kavmor_release.h")
+#include "kavmor_release.h"
+#endif
+#endif
 #ifndef KAVMOR_VERSION_TEXT
 #error "KAVMOR_VERSION_TEXT is set by the build"
 #endif

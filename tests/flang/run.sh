@@ -9,11 +9,18 @@ set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
 src=${2:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
 flang=${3:?usage: run.sh BUILD_DIR SOURCE_DIR FLANG}
+# The programs are built as a user's own project: the Fortran flags of the
+# build that runs this check (a package build's FFLAGS, for gfortran) are
+# not Flang's.
+unset FFLAGS
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 rel=$("$flang" --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p' | head -1)
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
-export PKG_CONFIG_PATH="$tmp/prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$tmp/prefix/${KAVMOR_INSTALL_LIBDIR:-lib}/pkgconfig"
+# Without an rpath (a distribution's build) the programs find the scratch
+# install's libraries as they would find them at /usr.
+[ "${KAVMOR_INSTALL_RPATH:-ON}" = ON ] || export LD_LIBRARY_PATH="$tmp/prefix/${KAVMOR_INSTALL_LIBDIR:-lib}"
 pc="kavmor-flang-$rel"
 # As at /usr, where pkg-config drops -I/usr/include (it compares the text).
 PKG_CONFIG_SYSTEM_INCLUDE_PATH="$tmp/prefix/include:$(pkg-config --variable=includedir "$pc")"
@@ -80,7 +87,7 @@ done
 (cd "$tmp/build" && ctest -j "$jobs" --output-on-failure --timeout 120)
 
 # A release whose modules the install lacks: the CMake package says so.
-rm -r "$tmp/prefix/lib/fortran/flang-$rel"
+rm -r "$tmp/prefix/${KAVMOR_INSTALL_LIBDIR:-lib}/fortran/flang-$rel"
 if out=$(cmake -S "$src/tests/flang" -B "$tmp/missing" -G Ninja -DCMAKE_Fortran_COMPILER="$flang" \
                -DCMAKE_PREFIX_PATH="$tmp/prefix" 2>&1); then
   echo "find_package(kavmor) took a Flang release without modules"; exit 1

@@ -7,7 +7,10 @@ src=${2:?usage: check_install.sh BUILD_DIR SOURCE_DIR}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-lib="$prefix/lib"
+lib="$prefix/${KAVMOR_INSTALL_LIBDIR:-lib}"
+# Without an rpath (a distribution's build) the programs find the scratch
+# install's libraries as they would find them at /usr.
+[ "${KAVMOR_INSTALL_RPATH:-ON}" = ON ] || export LD_LIBRARY_PATH="$lib"
 [ -f "$lib/libkavmor.so.5.0.0" ] && [ -L "$lib/libkavmor.so.5" ] && [ -L "$lib/libkavmor.so" ]
 [ -f "$lib/libkavmor_rt.so" ] && [ -f "$prefix/include/kavmor.h" ]
 # The modules where Debian keeps them, beside their sources.

@@ -7,7 +7,7 @@ src=${2:?usage: check_static.sh BUILD_DIR SOURCE_DIR}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$work/prefix/${KAVMOR_INSTALL_LIBDIR:-lib}/pkgconfig"
 flags=$(pkg-config --static --cflags --libs kavmor)
 
 # The demo program, linked with -static, lists a directory of known entries.

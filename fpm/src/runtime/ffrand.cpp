@@ -1,0 +1,1 @@
+../../../runtime/ffrand.cpp

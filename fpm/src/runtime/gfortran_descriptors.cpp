@@ -1,0 +1,1 @@
+../../../runtime/gfortran/descriptors.cpp

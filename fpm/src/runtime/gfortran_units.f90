@@ -1,0 +1,1 @@
+../../../runtime/gfortran/units.f90

@@ -1,0 +1,1 @@
+../../../runtime/portable.f90
