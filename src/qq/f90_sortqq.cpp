@@ -37,7 +37,17 @@ constexpr FixedKind kFixedKinds[] = {
 };
 
 // Codes 0 to 32766 that name no fixed kind are byte strings of that width.
-Classified classify(fint4 code, Kind *kind, size_t *width) {
+// The fixed kinds' codes are multiples of 0x10000, the kind's number in the
+// high half.
+inline __attribute__((always_inline)) Classified classify(fint4 code, Kind *kind, size_t *width) {
+  if ((code & 0xffff) == 0 && code > 0) {
+    const size_t i = static_cast<size_t>(code >> 16) - 1;
+    if (i < sizeof kFixedKinds / sizeof kFixedKinds[0] && kFixedKinds[i].code == code) {
+      *kind = kFixedKinds[i].kind;
+      *width = kFixedKinds[i].width;
+      return Classified::Ok;
+    }
+  }
   for (const FixedKind &f : kFixedKinds) {
     if (f.code == code) {
       *kind = f.kind;
@@ -383,9 +393,27 @@ fint4 halving_search(int64_t n, OrderAt order_at) {
 template <class T>
 fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int64_t n) {
   const T key = load<T>(key_address);
-  return halving_search(n, [&](int64_t i) {
-    return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
-  });
+  if constexpr (std::is_arithmetic<T>::value) {
+    // The halving with the comparisons in line.  A key unordered with the
+    // element (a NaN on either side) is neither above nor equal: below.
+    // With end = hi + 1 every index stays unsigned and the halving is a shift.
+    size_t lo = 0, end = static_cast<size_t>(n);
+    while (lo < end) {
+      const size_t mid = (lo + end - 1) / 2;
+      const T elem = load<T>(a + mid * sizeof(T));
+      if (key > elem)
+        lo = mid + 1;
+      else if (key == elem)
+        return static_cast<fint4>(mid + 1);
+      else
+        end = mid;
+    }
+    return 0;
+  } else {
+    return halving_search(n, [&](int64_t i) {
+      return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
+    });
+  }
 }
 
 fint4 search_bytes(const unsigned char *key, const unsigned char *a, int64_t n, size_t w) {

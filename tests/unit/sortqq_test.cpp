@@ -363,3 +363,37 @@ TEST(Bsearchqq, Refusals) {
 }
 
 }  // namespace
+
+// Which of several equal elements is found follows the halving exactly: every
+// count from 1 to 70, arrays of heavy duplicates, each value and one between.
+TEST(Bsearchqq, FoundIndexFollowsTheHalving) {
+  const auto halving = [](const auto &v, auto key) -> fint4 {
+    int64_t lo = 0, hi = static_cast<int64_t>(v.size()) - 1;
+    while (lo <= hi) {
+      const int64_t mid = (lo + hi) / 2;
+      if (key < v[mid]) hi = mid - 1;
+      else if (key > v[mid]) lo = mid + 1;
+      else if (key == v[mid]) return static_cast<fint4>(mid + 1);
+      else hi = mid - 1;  // unordered counts as below
+    }
+    return 0;
+  };
+  for (size_t n = 1; n <= 70; ++n) {
+    std::vector<int32_t> i4(n);
+    std::vector<double> r8(n);
+    for (size_t i = 0; i < n; ++i) {
+      i4[i] = static_cast<int32_t>(i / 4) * 2;
+      r8[i] = static_cast<double>(i / 3) - 5.0;
+    }
+    const fint8 count = static_cast<fint8>(n), a4 = address(i4.data()), a8 = address(r8.data());
+    const fint4 c4 = KAVMOR_SRT_INT4, c8 = KAVMOR_SRT_REAL8;
+    for (int32_t k = -1; k <= i4.back() + 1; ++k) {
+      const fint8 key = address(&k);
+      EXPECT_EQ(bsearchqq_(&key, &a4, &count, &c4), halving(i4, k)) << n << ' ' << k;
+    }
+    for (double k : {-6.0, -5.0, -4.5, 0.0, -0.0, r8.back(), r8.back() + 1, double(NAN)}) {
+      const fint8 key = address(&k);
+      EXPECT_EQ(bsearchqq_(&key, &a8, &count, &c8), halving(r8, k)) << n << ' ' << k;
+    }
+  }
+}
