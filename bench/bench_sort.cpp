@@ -2,6 +2,7 @@
 // 10^6 elements: random, ascending and descending input.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+extern "C" fint2 kvbench_compare_(const void *a, const void *b);
+extern "C" int kvbench_compare_c(const void *a, const void *b);
 
 namespace {
 
@@ -123,6 +127,27 @@ void search_kavmor(benchmark::State &state) {
     }
 }
 
+// qsort_ against the C library's qsort, both with a comparison compiled as
+// Fortran (bench_sort_compare.f90), on 10^5 random INTEGER(4) values.
+constexpr size_t kQsortCount = 100000;
+
+void qsort_pair(benchmark::State &state, bool library) {
+  const std::vector<int32_t> &all = input<int32_t>(kRandom);
+  const std::vector<int32_t> in(all.begin(), all.begin() + kQsortCount);
+  std::vector<int32_t> work(in.size());
+  const fint8 count = static_cast<fint8>(work.size()), size = sizeof(int32_t);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(in.begin(), in.end(), work.begin());
+    state.ResumeTiming();
+    if (library)
+      qsort_(work.data(), &count, &size, kvbench_compare_);
+    else
+      qsort(work.data(), work.size(), sizeof(int32_t), kvbench_compare_c);
+    benchmark::DoNotOptimize(work.data());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -130,6 +155,12 @@ int main(int argc, char **argv) {
   register_kind<int64_t>("int8", KAVMOR_SRT_INT8);
   register_kind<double>("real8", KAVMOR_SRT_REAL8);
   register_kind<Char8>("char8", 8);
+  benchmark::RegisterBenchmark("qsort/int4_random_1e5/base",
+                               [](benchmark::State &st) { qsort_pair(st, false); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("qsort/int4_random_1e5/kavmor",
+                               [](benchmark::State &st) { qsort_pair(st, true); })
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/base", search_base);
   benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/kavmor", search_kavmor);
   benchmark::Initialize(&argc, argv);
