@@ -179,6 +179,9 @@ void shell_sort_bytes(unsigned char *a, size_t n, size_t w, unsigned char *key) 
 
 // Below this many elements the Shell sort is as quick as anything else.
 constexpr size_t kFastMinimum = 64;
+// Below this many keys a comparison sort of them beats the radix passes,
+// whose fixed cost is their histograms.
+constexpr size_t kRadixMinimum = 4096;
 
 // Codecs map an element to an unsigned key with the same order, and back.
 // excluded() names elements whose equals may differ in their bytes.
@@ -308,6 +311,13 @@ bool fast_sort(unsigned char *a, size_t n, const Codec &codec) {
   if (__builtin_mul_overflow(n, 2 * sizeof(U), &bytes)) return false;
   U *keys = static_cast<U *>(malloc(bytes));
   if (keys == nullptr) return false;
+  if (n < kRadixMinimum) {  // equal keys are equal bytes: any order of them will do
+    for (size_t i = 0; i < n; ++i) keys[i] = codec.encode(a + i * w);
+    std::sort(keys, keys + n);
+    for (size_t i = 0; i < n; ++i) codec.decode(keys[i], a + i * w);
+    free(keys);
+    return true;
+  }
   size_t hist[sizeof(U)][256] = {};
   for (size_t i = 0; i < n; ++i) {
     const U k = codec.encode(a + i * w);
@@ -366,9 +376,170 @@ bool fast_sort_bytes(unsigned char *a, size_t n, size_t w) {
   }
 }
 
+// ---- REAL arrays whose zeros differ ---------------------------------------------
+//
+// Minus zero, plus zero (and, with denormals-are-zero, the denormals) compare
+// equal and differ in their bytes, so where the Shell sort leaves each of
+// them is seen.  Their order follows from counts alone: a gapped insertion
+// pass sorts each chain (every gap-th element) stably, so afterwards a chain
+// holds its negatives, then its zeros in the order they had, then its
+// positives.  What the next pass sees is therefore fixed by each chain's
+// count of negatives and its list of zeros; from the gap H = 3h + 1 to h,
+// element k of old chain C lies in new chain (C + k) mod h, so the new
+// counts come from the old ones by whole turns and one wrapped range each.
+// The values themselves are then put in order by the radix route with every
+// zero as plus zero, and the zero block is rewritten in the order the passes
+// gave.  Arrays holding a NaN keep the Shell sort.
+
+// The zeros after a pass of gap h: per chain the count of negatives and the
+// zeros (numbered by their place in the input) in chain order.
+struct ZeroState {
+  size_t gap = 0;
+  size_t *neg = nullptr;    // gap entries
+  size_t *first = nullptr;  // gap + 1 entries: chain c's zeros are ids[first[c] .. first[c + 1])
+  size_t *ids = nullptr;    // every zero
+};
+
+// One pass of gap h after the state of gap H = 3h + 1.  ids and chain_of
+// are scratch for every zero; by_k for n / H + 3 counts.
+void next_state(const ZeroState &old, size_t h, size_t n, size_t zeros, ZeroState *next,
+                size_t *ids, size_t *chain_of, size_t *by_k) {
+  const size_t H = old.gap;
+  // Negatives: whole turns to every new chain, then one wrapped range.
+  size_t *neg = next->neg;
+  for (size_t c = 0; c <= h; ++c) neg[c] = 0;  // neg[h] ends the difference ranges
+  size_t turns = 0;
+  for (size_t C = 0; C < H; ++C) {
+    const size_t len = old.neg[C];
+    turns += len / h;
+    const size_t r = len % h, start = C % h;
+    if (r == 0) continue;
+    ++neg[start];
+    if (start + r <= h) {
+      --neg[start + r];
+    } else {
+      ++neg[0];
+      --neg[start + r - h];
+    }
+  }
+  size_t run = turns;
+  for (size_t c = 0; c < h; ++c) {
+    run += neg[c];
+    neg[c] = run;
+  }
+  next->gap = h;
+  if (zeros == 0) return;
+  // Zeros: into position order (by chain index k, then old chain), then by
+  // new chain, both stable.
+  const size_t kmax = n / H + 2;
+  for (size_t k = 0; k <= kmax; ++k) by_k[k] = 0;
+  for (size_t C = 0; C < H; ++C)
+    for (size_t k = old.neg[C], e = k + (old.first[C + 1] - old.first[C]); k < e; ++k) ++by_k[k + 1];
+  for (size_t k = 1; k <= kmax; ++k) by_k[k] += by_k[k - 1];
+  for (size_t C = 0; C < H; ++C) {
+    size_t k = old.neg[C];
+    for (size_t i = old.first[C]; i < old.first[C + 1]; ++i, ++k) {
+      const size_t at = by_k[k]++;
+      ids[at] = old.ids[i];
+      chain_of[at] = (C + k) % h;
+    }
+  }
+  size_t *first = next->first;
+  for (size_t c = 0; c <= h; ++c) first[c] = 0;
+  for (size_t i = 0; i < zeros; ++i) ++first[chain_of[i] + 1];
+  for (size_t c = 1; c <= h; ++c) first[c] += first[c - 1];
+  for (size_t i = 0; i < zeros; ++i) next->ids[first[chain_of[i]]++] = ids[i];
+  for (size_t c = h; c > 0; --c) first[c] = first[c - 1];
+  first[0] = 0;
+}
+
+// Every zero as plus zero, so the radix route puts the zeros in one block.
+template <class T>
+struct ZeroBlockCodec : RealCodec<T> {
+  using U = typename RealCodec<T>::U;
+  static constexpr bool screens = false;
+  U encode(const unsigned char *p) const {
+    return load<T>(p) == T(0) ? RealCodec<T>::kSign : RealCodec<T>::encode(p);
+  }
+  bool excluded(const unsigned char *) const { return false; }
+};
+
+// The Shell sort's result for a REAL array without NaNs; false (array
+// untouched) for one with a NaN or when memory is short.
+template <class T>
+bool sort_with_zero_order(unsigned char *a, size_t n) {
+  constexpr size_t w = sizeof(T);
+  size_t zeros = 0, negatives = 0;
+  for (size_t p = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    if (x != x) return false;
+    zeros += x == T(0);
+    negatives += x < T(0);
+  }
+  const size_t G = first_gap(n);
+  const size_t counts = n / 4 + 4;
+  size_t words = 0;
+  if (__builtin_mul_overflow(zeros, size_t{4}, &words) ||
+      __builtin_add_overflow(words, 4 * (G + 2) + counts + (zeros * w + 7) / 8, &words) ||
+      __builtin_mul_overflow(words, sizeof(size_t), &words))
+    return false;
+  size_t *arena = static_cast<size_t *>(malloc(words));
+  if (arena == nullptr) return false;
+  size_t *ids[2] = {arena, arena + zeros};
+  size_t *scratch_ids = arena + 2 * zeros, *chain_of = arena + 3 * zeros;
+  ZeroState st[2];
+  size_t *q = arena + 4 * zeros;
+  for (ZeroState &z : st) {
+    z.neg = q;
+    z.first = q + G + 2;
+    q += 2 * (G + 2);
+  }
+  size_t *by_k = q;
+  unsigned char *zero_bytes = reinterpret_cast<unsigned char *>(q + counts);
+
+  // The first pass works on the input itself: its chains in position order.
+  ZeroState &s0 = st[0];
+  s0.gap = G;
+  s0.ids = ids[0];
+  for (size_t c = 0; c <= G; ++c) s0.first[c] = s0.neg[c] = 0;
+  for (size_t p = 0, c = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    s0.neg[c] += x < T(0);
+    s0.first[c + 1] += x == T(0);
+    if (++c == G) c = 0;
+  }
+  for (size_t c = 1; c <= G; ++c) s0.first[c] += s0.first[c - 1];
+  for (size_t p = 0, c = 0, id = 0; p < n; ++p) {
+    if (load<T>(a + p * w) == T(0)) {
+      memcpy(zero_bytes + id * w, a + p * w, w);
+      s0.ids[s0.first[c]++] = id++;
+    }
+    if (++c == G) c = 0;
+  }
+  for (size_t c = G; c > 0; --c) s0.first[c] = s0.first[c - 1];
+  s0.first[0] = 0;
+
+  int cur = 0;
+  for (size_t gap = G; gap > 1; gap = (gap - 1) / 3) {
+    st[1 - cur].ids = ids[1 - cur];
+    next_state(st[cur], (gap - 1) / 3, n, zeros, &st[1 - cur], scratch_ids, chain_of, by_k);
+    cur = 1 - cur;
+  }
+
+  bool done = fast_sort(a, n, ZeroBlockCodec<T>{});
+  if (done) {
+    const size_t *order = st[cur].ids;
+    for (size_t j = 0; j < zeros; ++j) memcpy(a + (negatives + j) * w, zero_bytes + order[j] * w, w);
+  }
+  free(arena);
+  return done;
+}
+
 template <class T, class Codec>
 void sort_typed(unsigned char *a, size_t n, const Codec &codec) {
   if (n >= kFastMinimum && fast_sort(a, n, codec)) return;
+  if constexpr (std::is_floating_point<T>::value)
+    if (n >= kFastMinimum && sort_with_zero_order<T>(a, n)) return;
   shell_sort<T>(a, n);
 }
 

@@ -169,6 +169,33 @@ TEST(Sortqq, RealKindsMatchShellSort) {
 }
 
 // With denormals-are-zero a denormal equals zero yet differs from it.
+// Signed zeros among many passes: large arrays where zeros are rare, half of
+// everything, or everything, in every shape.
+template <class T>
+void check_signed_zeros_at_scale(fint4 code) {
+  for (int zero_share : {1, 50, 100})
+    for (Shape s : kShapes) {
+      const size_t n = 100003;
+      std::vector<T> v(n);
+      std::normal_distribution<double> normal(0.0, 100.0);
+      for (T &x : v) {
+        if (static_cast<int>(rng()() % 100) < zero_share)
+          x = rng()() % 2 ? -T(0) : T(0);
+        else
+          x = static_cast<T>(normal(rng()));
+      }
+      if (zero_share < 100) shape(v, s);  // the zeros keep their mixed signs
+      expect_same_as_reference(bytes_of(v), sizeof(T), code, greater_than<T>,
+                               std::to_string(sizeof(T)) + " " + name(s) + " zeros " +
+                                   std::to_string(zero_share) + "%");
+    }
+}
+
+TEST(Sortqq, SignedZerosAtScale) {
+  check_signed_zeros_at_scale<double>(KAVMOR_SRT_REAL8);
+  check_signed_zeros_at_scale<float>(KAVMOR_SRT_REAL4);
+}
+
 TEST(Sortqq, RealKindsUnderDenormalsAreZero) {
   const unsigned saved = _mm_getcsr();
   _mm_setcsr(saved | 0x40);
