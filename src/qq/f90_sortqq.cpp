@@ -535,11 +535,133 @@ bool sort_with_zero_order(unsigned char *a, size_t n) {
   return done;
 }
 
+// ---- REAL arrays holding NaNs --------------------------------------------------
+//
+// A NaN key moves to the front of its chain and every number moves past a
+// NaN, so in the plain Shell sort each NaN crosses its whole chain in every
+// pass: an array of 10^7 with a few thousand NaNs takes hours.  The pass's
+// result has a short form, though.  In each chain the numbers end stably
+// sorted, and each NaN ends just before the first number equal to the
+// smallest number that preceded it in the chain (after every number when
+// none did); NaNs bound for the same place end in the reverse of their
+// order.  So a chain holding a NaN is taken apart, its numbers sorted by the
+// same insertion, and the NaNs put back where the pass would leave them;
+// chains without one are sorted in place as before.
+
+template <class T>
+void insertion_pass(unsigned char *a, size_t first, size_t count, size_t stride) {
+  constexpr size_t w = sizeof(T);
+  for (size_t i = 1; i < count; ++i) {
+    const T key = load<T>(a + (first + i * stride) * w);
+    size_t j = i;
+    for (; j >= 1; --j) {
+      const T elem = load<T>(a + (first + (j - 1) * stride) * w);
+      if (!moves_past(elem, key)) break;
+      store(a + (first + j * stride) * w, elem);
+    }
+    store(a + (first + j * stride) * w, key);
+  }
+}
+
+// The Shell sort's result for a REAL array with NaNs; false (array
+// untouched) when memory is short.
+template <class T>
+bool shell_sort_with_nans(unsigned char *a, size_t n) {
+  using U = typename std::conditional<sizeof(T) == 8, uint64_t, uint32_t>::type;
+  constexpr size_t w = sizeof(T);
+  struct Nan {
+    T bound;       // the smallest number before it in the chain, if any
+    bool bounded;
+    size_t index;  // its index in the chain before the pass
+    size_t place;  // index among the chain's sorted numbers it goes before
+    U bits;
+  };
+  size_t nans = 0;
+  for (size_t p = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    nans += x != x;
+  }
+  const size_t G = first_gap(n);
+  const size_t nums_bytes = (n * sizeof(T) + 15) & ~size_t{15};
+  size_t bytes = 0;
+  if (__builtin_add_overflow(nums_bytes, nans * (sizeof(Nan) + sizeof(size_t)) + G + 16, &bytes))
+    return false;
+  unsigned char *arena = static_cast<unsigned char *>(malloc(bytes));
+  if (arena == nullptr) return false;
+  T *nums = reinterpret_cast<T *>(arena);
+  Nan *entries = reinterpret_cast<Nan *>(arena + nums_bytes);
+  size_t *where = reinterpret_cast<size_t *>(entries + nans);  // every NaN's position
+  unsigned char *marked = reinterpret_cast<unsigned char *>(where + nans);
+  for (size_t p = 0, k = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    if (x != x) where[k++] = p;
+  }
+  for (size_t gap = G;; gap = (gap - 1) / 3) {
+    memset(marked, 0, gap);
+    for (size_t k = 0; k < nans; ++k) marked[where[k] % gap] = 1;
+    size_t seen = 0;
+    for (size_t c = 0; c < gap && c < n; ++c) {
+      const size_t len = (n - c + gap - 1) / gap;
+      if (!marked[c]) {
+        insertion_pass<T>(a, c, len, gap);
+        continue;
+      }
+      size_t u = 0, e = 0;
+      bool any = false;
+      T running = T(0);
+      for (size_t k = 0; k < len; ++k) {
+        const unsigned char *p = a + (c + k * gap) * w;
+        const T x = load<T>(p);
+        if (x != x) {
+          entries[e++] = Nan{running, any, k, 0, load<U>(p)};
+          continue;
+        }
+        if (!any || x < running) running = x;
+        any = true;
+        nums[u++] = x;
+      }
+      for (size_t i = 1; i < u; ++i) {  // the pass's insertion, on the numbers alone
+        const T key = nums[i];
+        size_t j = i;
+        for (; j >= 1 && nums[j - 1] > key; --j) nums[j] = nums[j - 1];
+        nums[j] = key;
+      }
+      // Before the first number equal to the bound: after every smaller one.
+      for (size_t i = 0; i < e; ++i)
+        entries[i].place =
+            entries[i].bounded
+                ? static_cast<size_t>(std::lower_bound(nums, nums + u, entries[i].bound,
+                                                       [](T x, T v) { return x < v; }) -
+                                      nums)
+                : u;
+      std::sort(entries, entries + e, [](const Nan &x, const Nan &y) {
+        return x.place != y.place ? x.place < y.place : x.index > y.index;
+      });
+      size_t out = 0, next = 0;
+      for (size_t t = 0; t <= u; ++t) {
+        for (; next < e && entries[next].place == t; ++next, ++out) {
+          const size_t q = c + out * gap;
+          store<U>(a + q * w, entries[next].bits);
+          where[seen++] = q;
+        }
+        if (t < u) {
+          store<T>(a + (c + out * gap) * w, nums[t]);
+          ++out;
+        }
+      }
+    }
+    if (gap == 1) break;
+  }
+  free(arena);
+  return true;
+}
+
 template <class T, class Codec>
 void sort_typed(unsigned char *a, size_t n, const Codec &codec) {
   if (n >= kFastMinimum && fast_sort(a, n, codec)) return;
   if constexpr (std::is_floating_point<T>::value)
-    if (n >= kFastMinimum && sort_with_zero_order<T>(a, n)) return;
+    if (n >= kFastMinimum && (sort_with_zero_order<T>(a, n) || shell_sort_with_nans<T>(a, n)))
+      return;
   shell_sort<T>(a, n);
 }
 
@@ -568,18 +690,23 @@ fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int
     // The halving with the comparisons in line.  A key unordered with the
     // element (a NaN on either side) is neither above nor equal: below.
     // With end = hi + 1 every index stays unsigned and the halving is a shift.
+    // The halving stops at its first equal element; here it keeps that one
+    // and goes on to the end as if the element were above the key, so that
+    // every search takes about the same number of steps and the loop's end
+    // is foreseen: the answer is the same element.
     size_t lo = 0, end = static_cast<size_t>(n);
+    size_t found = 0;
     while (lo < end) {
       const size_t mid = (lo + end - 1) / 2;
       const T elem = load<T>(a + mid * sizeof(T));
-      if (key > elem)
+      if (key > elem) {
         lo = mid + 1;
-      else if (key == elem)
-        return static_cast<fint4>(mid + 1);
-      else
+      } else {
+        found = found == 0 && key == elem ? mid + 1 : found;
         end = mid;
+      }
     }
-    return 0;
+    return static_cast<fint4>(found);
   } else {
     return halving_search(n, [&](int64_t i) {
       return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));

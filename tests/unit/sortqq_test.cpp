@@ -191,6 +191,31 @@ void check_signed_zeros_at_scale(fint4 code) {
     }
 }
 
+// NaNs among many passes: each NaN's place depends on the numbers met in
+// every pass, with few NaNs or many, zeros of both signs beside them.
+template <class T>
+void check_nans_at_scale(fint4 code) {
+  for (int nan_share : {1, 20})
+    for (size_t n : {size_t{4093}, size_t{20000}}) {
+      std::vector<T> v(n);
+      std::normal_distribution<double> normal(0.0, 100.0);
+      for (T &x : v) {
+        const int r = static_cast<int>(rng()() % 100);
+        x = r < nan_share ? (rng()() % 2 ? T(NAN) : -T(NAN))
+            : r < nan_share + 2 ? (rng()() % 2 ? -T(0) : T(0))
+            : static_cast<T>(normal(rng()));
+      }
+      expect_same_as_reference(bytes_of(v), sizeof(T), code, greater_than<T>,
+                               std::to_string(sizeof(T)) + " n=" + std::to_string(n) + " NaN " +
+                                   std::to_string(nan_share) + "%");
+    }
+}
+
+TEST(Sortqq, NansAtScale) {
+  check_nans_at_scale<double>(KAVMOR_SRT_REAL8);
+  check_nans_at_scale<float>(KAVMOR_SRT_REAL4);
+}
+
 TEST(Sortqq, SignedZerosAtScale) {
   check_signed_zeros_at_scale<double>(KAVMOR_SRT_REAL8);
   check_signed_zeros_at_scale<float>(KAVMOR_SRT_REAL4);
