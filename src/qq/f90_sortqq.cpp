@@ -690,23 +690,18 @@ fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int
     // The halving with the comparisons in line.  A key unordered with the
     // element (a NaN on either side) is neither above nor equal: below.
     // With end = hi + 1 every index stays unsigned and the halving is a shift.
-    // The halving stops at its first equal element; here it keeps that one
-    // and goes on to the end as if the element were above the key, so that
-    // every search takes about the same number of steps and the loop's end
-    // is foreseen: the answer is the same element.
     size_t lo = 0, end = static_cast<size_t>(n);
-    size_t found = 0;
     while (lo < end) {
       const size_t mid = (lo + end - 1) / 2;
       const T elem = load<T>(a + mid * sizeof(T));
-      if (key > elem) {
+      if (key > elem)
         lo = mid + 1;
-      } else {
-        found = found == 0 && key == elem ? mid + 1 : found;
+      else if (key == elem)
+        return static_cast<fint4>(mid + 1);
+      else
         end = mid;
-      }
     }
-    return static_cast<fint4>(found);
+    return 0;
   } else {
     return halving_search(n, [&](int64_t i) {
       return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
