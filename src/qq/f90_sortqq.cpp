@@ -620,11 +620,23 @@ bool shell_sort_with_nans(unsigned char *a, size_t n) {
         any = true;
         nums[u++] = x;
       }
-      for (size_t i = 1; i < u; ++i) {  // the pass's insertion, on the numbers alone
+      // The pass's insertion, on the numbers alone: a stable sort.  Where
+      // the NaNs moved the numbers far from their order, the insertion would
+      // move each many times; past a budget the rest goes to a merge sort,
+      // which, being stable too, ends with the same order (the part already
+      // inserted keeps its equal elements in their order).
+      size_t budget = 8 * u + 64;
+      for (size_t i = 1; i < u; ++i) {
         const T key = nums[i];
         size_t j = i;
         for (; j >= 1 && nums[j - 1] > key; --j) nums[j] = nums[j - 1];
         nums[j] = key;
+        const size_t moved = i - j;
+        if (moved > budget) {
+          std::stable_sort(nums, nums + u, [](T x, T y) { return x < y; });
+          break;
+        }
+        budget -= moved;
       }
       // Before the first number equal to the bound: after every smaller one.
       for (size_t i = 0; i < e; ++i)
