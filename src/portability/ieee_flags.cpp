@@ -149,14 +149,8 @@ struct Input {
   Arg word() const { return Arg(chars, length); }
 };
 
+// Every "get" but get/direction, which ieee_flags_ answers first.
 fint4 get(const Arg &mode, const Input &in, char *out, fchar_len out_len) {
-  if (mode.is("direction"_w)) {
-    const unsigned r = (_control87(0, 0) & kRoundField) >> 8;
-    const Named &d = kDirections[r];
-    if (out_len > 0)  // out is blank already
-      memcpy(out, d.word, d.key.len < static_cast<size_t>(out_len) ? d.key.len : static_cast<size_t>(out_len));
-    return static_cast<fint4>(r);
-  }
   if (mode.is("precision"_w)) {
     switch (_control87(0, 0) & kPrecField) {
       case 0x00000: kavmor::store_text(out, out_len, "extended"); return 3;
