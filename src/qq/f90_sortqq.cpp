@@ -563,6 +563,38 @@ void insertion_pass(unsigned char *a, size_t first, size_t count, size_t stride)
   }
 }
 
+// A stable merge sort of numbers (no NaN among them) by the processor's
+// comparison, with tmp of the same size: runs of 16 by insertion, then
+// merges that take from the right run only what is below the left's head.
+template <class T>
+void stable_merge_sort(T *a, T *tmp, size_t n) {
+  constexpr size_t kRun = 16;
+  for (size_t lo = 0; lo < n; lo += kRun) {
+    const size_t hi = lo + kRun < n ? lo + kRun : n;
+    for (size_t i = lo + 1; i < hi; ++i) {
+      const T key = a[i];
+      size_t j = i;
+      for (; j > lo && a[j - 1] > key; --j) a[j] = a[j - 1];
+      a[j] = key;
+    }
+  }
+  T *src = a, *dst = tmp;
+  for (size_t width = kRun; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = lo + width < n ? lo + width : n;
+      const size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+      size_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) dst[k++] = src[j] < src[i] ? src[j++] : src[i++];
+      while (i < mid) dst[k++] = src[i++];
+      while (j < hi) dst[k++] = src[j++];
+    }
+    T *t = src;
+    src = dst;
+    dst = t;
+  }
+  if (src != a) memcpy(a, src, n * sizeof(T));
+}
+
 // The Shell sort's result for a REAL array with NaNs; false (array
 // untouched) when memory is short.
 template <class T>
@@ -584,12 +616,13 @@ bool shell_sort_with_nans(unsigned char *a, size_t n) {
   const size_t G = first_gap(n);
   const size_t nums_bytes = (n * sizeof(T) + 15) & ~size_t{15};
   size_t bytes = 0;
-  if (__builtin_add_overflow(nums_bytes, nans * (sizeof(Nan) + sizeof(size_t)) + G + 16, &bytes))
+  if (__builtin_add_overflow(2 * nums_bytes, nans * (sizeof(Nan) + sizeof(size_t)) + G + 16, &bytes))
     return false;
   unsigned char *arena = static_cast<unsigned char *>(malloc(bytes));
   if (arena == nullptr) return false;
   T *nums = reinterpret_cast<T *>(arena);
-  Nan *entries = reinterpret_cast<Nan *>(arena + nums_bytes);
+  T *merge_space = reinterpret_cast<T *>(arena + nums_bytes);
+  Nan *entries = reinterpret_cast<Nan *>(arena + 2 * nums_bytes);
   size_t *where = reinterpret_cast<size_t *>(entries + nans);  // every NaN's position
   unsigned char *marked = reinterpret_cast<unsigned char *>(where + nans);
   for (size_t p = 0, k = 0; p < n; ++p) {
@@ -633,7 +666,7 @@ bool shell_sort_with_nans(unsigned char *a, size_t n) {
         nums[j] = key;
         const size_t moved = i - j;
         if (moved > budget) {
-          std::stable_sort(nums, nums + u, [](T x, T y) { return x < y; });
+          stable_merge_sort(nums, merge_space, u);
           break;
         }
         budget -= moved;
