@@ -313,7 +313,8 @@ bool fast_sort(unsigned char *a, size_t n, const Codec &codec) {
   if (keys == nullptr) return false;
   if (n < kRadixMinimum) {  // equal keys are equal bytes: any order of them will do
     for (size_t i = 0; i < n; ++i) keys[i] = codec.encode(a + i * w);
-    std::sort(keys, keys + n);
+    // (A comparison of our own keeps the instantiation inside the library.)
+    std::sort(keys, keys + n, [](U x, U y) { return x < y; });
     for (size_t i = 0; i < n; ++i) codec.decode(keys[i], a + i * w);
     free(keys);
     return true;
