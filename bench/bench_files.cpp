@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <kavmor.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -164,5 +165,102 @@ void BM_listing_kavmor(benchmark::State &state) {
 BENCHMARK(BM_listing_kavmor)->Name("getfileinfoqq/dir_10000/kavmor")->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// splitpathqq_ against the system calls that resolving its name needs (as
+// strace shows them): an existing name is one walk of the kernel's, without
+// opening it, and a read of the name the kernel keeps for it; a missing one
+// first finds that the whole name does not resolve, then takes its
+// directory.
+void resolve_calls(const char *path, const char *parent) {
+  char out[PATH_MAX];
+  int fd = open(path, O_PATH | O_CLOEXEC);
+  if (fd < 0 && parent != nullptr) fd = open(parent, O_PATH | O_CLOEXEC);
+  if (fd < 0) abort();
+  char link[32];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  benchmark::DoNotOptimize(readlink(link, out, sizeof out));
+  close(fd);
+}
+
+struct SplitFixture {
+  SplitFixture()
+      : existing(cached().path), missing(cached().dir.path + "/nosuch.dat"),
+        existing_name(padded(existing, 256)), missing_name(padded(missing, 256)) {}
+  std::string existing, missing, existing_name, missing_name;
+};
+
+SplitFixture &split_names() {
+  static SplitFixture f;
+  return f;
+}
+
+void split_kavmor(benchmark::State &state, const std::string &name) {
+  char drive[3], dir[256], base[64], ext[16];
+  for (auto _ : state)
+    benchmark::DoNotOptimize(splitpathqq_(name.data(), drive, dir, base, ext,
+                                          static_cast<fchar_len>(name.size()), sizeof drive,
+                                          sizeof dir, sizeof base, sizeof ext));
+}
+
+static void BM_split_existing_base(benchmark::State &state) {
+  const SplitFixture &f = split_names();
+  for (auto _ : state) resolve_calls(f.existing.c_str(), nullptr);
+}
+BENCHMARK(BM_split_existing_base)->Name("splitpathqq/existing_file/base");
+
+static void BM_split_existing_kavmor(benchmark::State &state) {
+  split_kavmor(state, split_names().existing_name);
+}
+BENCHMARK(BM_split_existing_kavmor)->Name("splitpathqq/existing_file/kavmor");
+
+static void BM_split_missing_base(benchmark::State &state) {
+  const SplitFixture &f = split_names();
+  for (auto _ : state) resolve_calls(f.missing.c_str(), cached().dir.path.c_str());
+}
+BENCHMARK(BM_split_missing_base)->Name("splitpathqq/missing_file/base");
+
+static void BM_split_missing_kavmor(benchmark::State &state) {
+  split_kavmor(state, split_names().missing_name);
+}
+BENCHMARK(BM_split_missing_kavmor)->Name("splitpathqq/missing_file/kavmor");
+
+// delfilesqq_ against an unlink loop over the same directory of 200 files,
+// remade before each round.
+constexpr int kDeleted = 200;
+
+void fill(const std::string &dir) {
+  for (int i = 0; i < kDeleted; ++i) create(dir + "/f" + std::to_string(i) + ".tmp", nullptr);
+}
+
+static void BM_delfiles_base(benchmark::State &state) {
+  Scratch dir;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill(dir.path);
+    state.ResumeTiming();
+    DIR *d = opendir(dir.path.c_str());
+    int count = 0;
+    while (const struct dirent *e = readdir(d)) {
+      const size_t n = strlen(e->d_name);
+      if (n >= 4 && memcmp(e->d_name + n - 4, ".tmp", 4) == 0 && unlinkat(dirfd(d), e->d_name, 0) == 0)
+        ++count;
+    }
+    closedir(d);
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_delfiles_base)->Name("delfilesqq/dir_200/base")->Unit(benchmark::kMicrosecond);
+
+static void BM_delfiles_kavmor(benchmark::State &state) {
+  Scratch dir;
+  const std::string pattern = padded(dir.path + "/*.tmp", 256);
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill(dir.path);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(delfilesqq_(pattern.data(), static_cast<fchar_len>(pattern.size())));
+  }
+}
+BENCHMARK(BM_delfiles_kavmor)->Name("delfilesqq/dir_200/kavmor")->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

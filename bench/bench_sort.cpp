@@ -2,6 +2,8 @@
 // 10^6 elements: random, ascending and descending input.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>
+#include <stdlib.h>
+#include <math.h>
 #include <string.h>
 
 #include <algorithm>
@@ -9,6 +11,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+extern "C" fint2 kvbench_compare_(const void *a, const void *b);
+extern "C" int kvbench_compare_c(const void *a, const void *b);
 
 namespace {
 
@@ -123,6 +128,77 @@ void search_kavmor(benchmark::State &state) {
     }
 }
 
+// REAL(8) data whose equal elements differ: random values with 1% minus
+// zero and 1% plus zero, or with 1% NaN, at 10^3 and 10^7 elements; and the
+// same values with plus zeros only.  At 10^3 a figure is the time of 1000
+// arrays.
+enum Special { kPlain, kSignedZeros, kNan };
+
+std::vector<double> special_reals(size_t n, Special kind) {
+  std::mt19937_64 g(7);
+  std::normal_distribution<double> normal(0.0, 1e3);
+  std::vector<double> v(n);
+  for (double &x : v) {
+    const unsigned r = static_cast<unsigned>(g() % 100);
+    x = kind != kPlain && r == 0 ? (kind == kNan ? NAN : -0.0) : r == 1 ? 0.0 : normal(g);
+  }
+  return v;
+}
+
+void register_special(const char *name, size_t n, Special kind) {
+  const std::string topic = std::string("sortqq/") + name + "/";
+  // Small arrays are sorted in batches of fresh copies, so that the pause
+  // for copying does not weigh on a few microseconds.
+  auto run = [n, kind](benchmark::State &st, bool library) {
+    const std::vector<double> in = special_reals(n, kind);
+    const size_t batch = n >= 100000 ? 1 : 1000000 / n;
+    std::vector<double> work(n * batch);
+    const fint4 code = KAVMOR_SRT_REAL8;
+    for (auto _ : st) {
+      st.PauseTiming();
+      for (size_t b = 0; b < batch; ++b) std::copy(in.begin(), in.end(), work.begin() + b * n);
+      st.ResumeTiming();
+      for (size_t b = 0; b < batch; ++b) {
+        double *w = work.data() + b * n;
+        fint8 address = static_cast<fint8>(reinterpret_cast<uintptr_t>(w));
+        fint8 count = static_cast<fint8>(n);
+        if (library)
+          sortqq_(&address, &count, &code);
+        else
+          std::sort(w, w + n);
+      }
+      benchmark::DoNotOptimize(work.data());
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations() * batch));
+  };
+  const auto unit = benchmark::kMillisecond;
+  benchmark::RegisterBenchmark((topic + "base").c_str(), [run](benchmark::State &st) { run(st, false); })
+      ->Unit(unit);
+  benchmark::RegisterBenchmark((topic + "kavmor").c_str(), [run](benchmark::State &st) { run(st, true); })
+      ->Unit(unit);
+}
+
+// qsort_ against the C library's qsort, both with a comparison compiled as
+// Fortran (bench_sort_compare.f90), on 10^5 random INTEGER(4) values.
+constexpr size_t kQsortCount = 100000;
+
+void qsort_pair(benchmark::State &state, bool library) {
+  const std::vector<int32_t> &all = input<int32_t>(kRandom);
+  const std::vector<int32_t> in(all.begin(), all.begin() + kQsortCount);
+  std::vector<int32_t> work(in.size());
+  const fint8 count = static_cast<fint8>(work.size()), size = sizeof(int32_t);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(in.begin(), in.end(), work.begin());
+    state.ResumeTiming();
+    if (library)
+      qsort_(work.data(), &count, &size, kvbench_compare_);
+    else
+      qsort(work.data(), work.size(), sizeof(int32_t), kvbench_compare_c);
+    benchmark::DoNotOptimize(work.data());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -130,6 +206,18 @@ int main(int argc, char **argv) {
   register_kind<int64_t>("int8", KAVMOR_SRT_INT8);
   register_kind<double>("real8", KAVMOR_SRT_REAL8);
   register_kind<Char8>("char8", 8);
+  register_special("real8_plain_1e3", 1000, kPlain);
+  register_special("real8_signed_zeros_1e3", 1000, kSignedZeros);
+  register_special("real8_nan_1e3", 1000, kNan);
+  register_special("real8_plain_1e7", 10000000, kPlain);
+  register_special("real8_signed_zeros_1e7", 10000000, kSignedZeros);
+  register_special("real8_nan_1e7", 10000000, kNan);
+  benchmark::RegisterBenchmark("qsort/int4_random_1e5/base",
+                               [](benchmark::State &st) { qsort_pair(st, false); })
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("qsort/int4_random_1e5/kavmor",
+                               [](benchmark::State &st) { qsort_pair(st, true); })
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/base", search_base);
   benchmark::RegisterBenchmark("bsearchqq/int4_1e6_x1000/kavmor", search_kavmor);
   benchmark::Initialize(&argc, argv);

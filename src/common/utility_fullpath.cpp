@@ -3,7 +3,10 @@
 // with "." and ".." components removed from the text.
 #include "common/utility_fullpath.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -37,13 +40,52 @@ bool join_cwd(const char *path, char *out) {
   return true;
 }
 
+// realpath's answer through the kernel's own walk of the name: a descriptor
+// that grants no access (O_PATH: a device or FIFO is not opened), the name
+// the kernel keeps for it, close.  Three system calls, where realpath asks
+// for every component in turn.  1: resolved into out (PATH_MAX bytes); 0:
+// the name does not resolve (a component is missing or not a directory, as
+// realpath finds too); -1: no sure answer here (no /proc, no descriptor
+// left, a name the kernel marks as unreachable or deleted, one too long),
+// so realpath decides.
+int kernel_resolve(const char *path, char *out) {
+  const int fd = open(path, O_PATH | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+  char link[32] = "/proc/self/fd/";
+  char digits[12];
+  size_t nd = 0;
+  for (unsigned v = static_cast<unsigned>(fd); nd == 0 || v != 0; v /= 10)
+    digits[nd++] = static_cast<char>('0' + v % 10);
+  size_t k = strlen(link);
+  while (nd > 0) link[k++] = digits[--nd];
+  link[k] = '\0';
+  const ssize_t n = readlink(link, out, PATH_MAX);
+  const int saved = errno;
+  close(fd);
+  errno = saved;
+  if (n <= 0 || n >= PATH_MAX || out[0] != '/') return -1;
+  out[n] = '\0';
+  static const char kDeleted[] = " (deleted)";
+  constexpr size_t kDeletedLen = sizeof kDeleted - 1;
+  if (static_cast<size_t>(n) >= kDeletedLen && memcmp(out + n - kDeletedLen, kDeleted, kDeletedLen) == 0)
+    return -1;
+  return 1;
+}
+
+// realpath(path, out), mostly without its walk.
+bool system_resolve(const char *path, char *out) {
+  const int r = kernel_resolve(path, out);
+  if (r >= 0) return r == 1;
+  return realpath(path, out) != nullptr;
+}
+
 // realpath of the first n characters of path.
 bool resolve_prefix(const char *path, size_t n, char *out) {
   if (n >= PATH_MAX) return false;  // no name that long resolves
   char prefix[PATH_MAX];
   memcpy(prefix, path, n);
   prefix[n] = '\0';
-  return realpath(prefix, out) != nullptr;
+  return system_resolve(prefix, out);
 }
 
 // Index of the last "/" before position end, or -1.
@@ -113,7 +155,7 @@ void remove_dot_components(char *out) {
 
 // The name the rules make; false when it cannot be made absolute.
 bool resolve(const char *path, char *out) {
-  if (realpath(path, out) != nullptr) {
+  if (system_resolve(path, out)) {
     const size_t len = strlen(out);
     const size_t plen = strlen(path);
     if (plen > 0 && path[plen - 1] == '/' && len >= 2 && len <= kResolvedMax - 1) {
@@ -138,33 +180,35 @@ bool resolve(const char *path, char *out) {
     return true;
   }
 
-  // Resolve ever longer prefixes, ending at each "/", while they exist.
-  char last_good[PATH_MAX + 1] = "";
-  const char *prev = nullptr;
-  const char *rest = nullptr;
-  int count = 0;
-  bool failed = !resolve_prefix(path, static_cast<size_t>(s - path), out);
-  while (!failed) {
-    strcpy(last_good, out);
-    const bool at_root = strlen(last_good) < 2;
-    if (s[1] == '\0') {
-      rest = at_root ? s + 1 : s;
-      ++count;
-      break;
-    }
-    prev = s;
-    s = strchr(s + 1, '/');
-    if (s == nullptr) {
-      rest = at_root ? prev + 1 : prev;
-      ++count;
-      break;
-    }
-    ++count;
-    failed = !resolve_prefix(path, static_cast<size_t>(s - path), out);
+  // The prefixes end at each "/" after the first character.  The rules take
+  // the longest run of them that resolves from the shortest on; a prefix
+  // resolves only if every shorter one does (the walk of the longer passes
+  // through it as a directory), so the run is found from its long end: for
+  // most missing names the first prefix tried, the whole directory part,
+  // already resolves.
+  // A prefix of PATH_MAX characters or more never resolves, so only the
+  // slashes before that are kept; past them the run cannot be complete.
+  uint16_t slashes[PATH_MAX];  // their positions
+  size_t m = 0;
+  const char *t = s;
+  for (; t != nullptr && t - path < PATH_MAX; t = strchr(t + 1, '/'))
+    slashes[m++] = static_cast<uint16_t>(t - path);
+  const bool all_kept = t == nullptr;
+
+  size_t good = 0;  // how many prefixes resolve; out holds the longest's name
+  if (all_kept && resolve_prefix(path, slashes[m - 1], out)) {
+    good = m;
+  } else if (!absolute) {  // an absolute name is kept as written whatever the run
+    for (size_t i = all_kept ? m - 1 : m; i > 0; --i)
+      if (resolve_prefix(path, slashes[i - 1], out)) {
+        good = i;
+        break;
+      }
   }
+  const size_t total = all_kept ? m : m + 1;  // m + 1 stands for "more than kept"
 
   size_t len = 0;
-  if (count == 0) {
+  if (good == 0 || (good < total && absolute)) {
     if (absolute) {
       out[0] = '\0';
       append(out, len, path);
@@ -172,17 +216,11 @@ bool resolve(const char *path, char *out) {
       return false;
     }
   } else {
-    if (failed && absolute) {
-      // The written prefix, not the resolved one, leads an absolute name.
-      out[0] = '\0';
-      append(out, len, path, static_cast<size_t>(s - path));
-      rest = s;
-    } else if (failed) {
-      strcpy(out, last_good);
-      rest = strlen(last_good) < 2 ? prev + 1 : prev;
-    }
+    // The resolved run and the rest as written from the "/" that ends it
+    // (after it, when the run resolved to the root).
     len = strlen(out);
-    append(out, len, rest);
+    const char *rest = path + slashes[good - 1];
+    append(out, len, len < 2 ? rest + 1 : rest);
   }
   remove_dot_components(out);
   return true;

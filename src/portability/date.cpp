@@ -1,5 +1,6 @@
 // The current date and time of day, as numbers and as text.
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
 #include "common/cstr.h"
@@ -39,6 +40,14 @@ void gettim(I *hour, I *minute, I *second, I *hundredths) {
   *second = static_cast<I>(t.tm_sec);
   // Truncated, so a reading late in a second never shows 100.
   *hundredths = static_cast<I>(milliseconds / 10);
+}
+
+// Two decimal digits of a value from 0 to 99, as %02d writes them.  The date
+// texts are made of such fields, so formatting them needs no printf.
+char *put2(char *p, int v) {
+  p[0] = static_cast<char>('0' + v / 10);
+  p[1] = static_cast<char>('0' + v % 10);
+  return p + 2;
 }
 
 // Writes the text of a date routine with CstrToFstr: a cut text reports EINVAL.
@@ -99,17 +108,28 @@ KAVMOR_EXPORT void idate_(fint4 values[3]) {
 }
 
 // mm/dd/yy for a variable of 8 characters or less, dd-Mon-yy otherwise.
+// Every field is within 0 to 99, so each takes exactly two digits.
 KAVMOR_EXPORT void date_(char *string, fchar_len string_len) {
   struct tm t;
   if (!kavmor::local_now(&t)) return;
   char text[10];
+  char *p = text;
   if (string_len <= 8) {
-    if (snprintf(text, sizeof text, "%02d/%02d/%02d", t.tm_mon + 1, t.tm_mday,
-             two_digit_year(t)) < 0) return;
+    p = put2(p, t.tm_mon + 1);
+    *p++ = '/';
+    p = put2(p, t.tm_mday);
+    *p++ = '/';
+    p = put2(p, two_digit_year(t));
+    *p = '\0';
     put_text(string, string_len, text, 8);
   } else {
-    if (snprintf(text, sizeof text, "%02d-%s-%02d", t.tm_mday, datetable[t.tm_mon],
-             two_digit_year(t)) < 0) return;
+    p = put2(p, t.tm_mday);
+    *p++ = '-';
+    memcpy(p, datetable[t.tm_mon], 3);
+    p += 3;
+    *p++ = '-';
+    p = put2(p, two_digit_year(t));
+    *p = '\0';
     put_text(string, string_len, text, 9);
   }
 }

@@ -56,17 +56,28 @@ namespace {
 // for every thread, so the table always names the procedure of the action in
 // force.  Signals stay blocked meanwhile: a handler that itself calls
 // pxfsigaction_ cannot find the lock held by the code it interrupted.
+//
+// A query (no new action) takes no lock: it reads the action and the table
+// between two readings of g_installs, which an installer makes odd before it
+// calls the system and even again after the table agrees.  The same count
+// on both sides, and even, means no installation overlapped the query; else
+// the query is made again under the lock.  An installer holds the count odd
+// only with every signal blocked, so a handler never waits on the thread it
+// interrupted.
 pthread_mutex_t g_action_lock = PTHREAD_MUTEX_INITIALIZER;
+unsigned long g_installs;
 
 class ActionLock {
  public:
-  ActionLock() {
+  explicit ActionLock(bool installs) : installs_(installs) {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &saved_);
     pthread_mutex_lock(&g_action_lock);
+    if (installs_) __atomic_fetch_add(&g_installs, 1, __ATOMIC_ACQ_REL);
   }
   ~ActionLock() {
+    if (installs_) __atomic_fetch_add(&g_installs, 1, __ATOMIC_ACQ_REL);
     pthread_mutex_unlock(&g_action_lock);
     pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
   }
@@ -74,8 +85,26 @@ class ActionLock {
   ActionLock &operator=(const ActionLock &) = delete;
 
  private:
+  bool installs_;
   sigset_t saved_;
 };
+
+// The old action of s and the Fortran procedure entry s named with it, as
+// one consistent reading: 0, or -1 with errno when the system refused.
+int read_old_action(int s, struct sigaction *old, FortranHandler *fortran) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const unsigned long before = __atomic_load_n(&g_installs, __ATOMIC_ACQUIRE);
+    if (before & 1) break;
+    if (sigaction(s, nullptr, old) != 0) return -1;
+    *fortran = __atomic_load_n(&fortran_signal_handlers[s], __ATOMIC_ACQUIRE);
+    __atomic_thread_fence(__ATOMIC_ACQUIRE);
+    if (__atomic_load_n(&g_installs, __ATOMIC_RELAXED) == before) return 0;
+  }
+  ActionLock hold(false);
+  if (sigaction(s, nullptr, old) != 0) return -1;
+  *fortran = __atomic_load_n(&fortran_signal_handlers[s], __ATOMIC_ACQUIRE);
+  return 0;
+}
 
 // Resolves a set handle for the set routines: 0 or the IERROR to report.
 fint4 set_of(fint4 handle, sigset_t **set) {
@@ -114,11 +143,24 @@ KAVMOR_EXPORT void pxfsigdelset_(const fint4 *jsigset, const fint4 *isigno, fint
   edit_set<sigdelset>(jsigset, isigno, ierror);
 }
 
+// A signal the system accepts is one bit of the set, read here in place; any
+// other number goes to sigismember, for its EINVAL.
 KAVMOR_EXPORT void pxfsigismember_(const fint4 *jsigset, const fint4 *isigno, fint4 *ismember,
                                    fint4 *ierror) {
   sigset_t *set = nullptr;
   if ((*ierror = set_of(*jsigset, &set)) != 0) return;
-  const int r = sigismember(set, *isigno);
+  const fint4 sig = *isigno;
+#if defined(__GLIBC__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // glibc keeps signal n as bit n - 1 of an array of words; little-endian,
+  // that is bit (n - 1) % 8 of byte (n - 1) / 8.
+  const unsigned bit = static_cast<unsigned>(sig) - 1;
+  if (bit < 64) {
+    const unsigned char byte = reinterpret_cast<const unsigned char *>(set)[bit / 8];
+    *ismember = (byte >> (bit % 8)) & 1;
+    return;
+  }
+#endif
+  const int r = sigismember(set, sig);
   *ismember = r;
   *ierror = r == -1 ? errno : 0;
 }
@@ -161,6 +203,43 @@ KAVMOR_EXPORT void pxfsigsuspend_(const fint4 *jsigset, fint4 *ierror) {
   *ierror = errno;
 }
 
+namespace {
+
+// Step 5: fills the old action's record, if any, from what the system gave;
+// previous is the procedure the table named for s along with that action.
+void report_old_action(int s, const struct sigaction &old, FortranHandler previous,
+                       SigactionRecord *old_rec, SigsetRecord *old_mask, fint4 *ierror) {
+  fint4 result = 0;
+  if (old_rec != nullptr) {
+    old_rec->sa_flags = old.sa_flags;
+    if (old_mask != nullptr) old_mask->set = old.sa_mask;
+    if (old.sa_handler == SIG_DFL) {
+      old_rec->sa_handler_ = 0;
+    } else if (old.sa_handler == SIG_IGN) {
+      old_rec->sa_handler_ = 1;
+    } else if (old.sa_sigaction == posixlib_signal_handler) {
+      fint4 h = 0;
+      if (previous != nullptr && (h = static_handle(reinterpret_cast<void *>(previous))) == 0) {
+        errno = ENOMEM;
+        result = ENOHANDLE;
+      } else {
+        old_rec->sa_handler_ = h;
+      }
+    } else {
+      const fint4 h = static_handle(reinterpret_cast<void *>(posixlib_fortran_wrapper));
+      if (h == 0) {
+        result = ENOHANDLE;
+      } else {
+        old_rec->sa_handler_ = h;
+        __atomic_store_n(&fortran_old_handlers[s], old.sa_sigaction, __ATOMIC_RELEASE);
+      }
+    }
+  }
+  *ierror = result;
+}
+
+}  // namespace
+
 // Every handle is checked before the system is called, including the old
 // action's sa_mask, so a refused call changes nothing.  The handler table is
 // brought in line with the installed action even when the old action cannot
@@ -175,9 +254,9 @@ KAVMOR_EXPORT void pxfsigaction_(const fint4 *isig, const fint4 *jsigact, const 
   }
 
   struct sigaction act;
-  memset(&act, 0, sizeof act);
   FortranHandler procedure = nullptr;
   if (*jsigact != 0) {
+    memset(&act, 0, sizeof act);
     SigactionRecord *rec = nullptr;
     if ((*ierror = resolve(*jsigact, &rec)) != 0) return;
     const int64_t h = rec->sa_handler_;
@@ -212,42 +291,34 @@ KAVMOR_EXPORT void pxfsigaction_(const fint4 *isig, const fint4 *jsigact, const 
     if (old_rec->sa_mask != 0 && (*ierror = resolve(old_rec->sa_mask, &old_mask)) != 0) return;
   }
 
+  // The system fills every field of an old action but the part of its mask
+  // beyond the signals it has; that part reaches a record only through old_mask.
   struct sigaction old;
-  memset(&old, 0, sizeof old);
-  ActionLock hold;
-  if (sigaction(s, *jsigact != 0 ? &act : nullptr, old_rec != nullptr ? &old : nullptr) != 0) {
+  if (old_mask != nullptr) memset(&old, 0, sizeof old);
+  FortranHandler previous = nullptr;
+  if (*jsigact == 0) {
+    const int r = old_rec != nullptr ? read_old_action(s, &old, &previous)
+                                     : sigaction(s, nullptr, nullptr);
+    if (r != 0) {
+      *ierror = errno;
+      return;
+    }
+    if (old_rec == nullptr || old.sa_handler == SIG_DFL || old.sa_handler == SIG_IGN) {
+      report_old_action(s, old, previous, old_rec, old_mask, ierror);
+    } else {  // issues a static handle, and may record a foreign handler
+      ActionLock hold(false);
+      report_old_action(s, old, previous, old_rec, old_mask, ierror);
+    }
+    return;
+  }
+  ActionLock hold(true);
+  previous = __atomic_load_n(&fortran_signal_handlers[s], __ATOMIC_ACQUIRE);
+  if (sigaction(s, &act, old_rec != nullptr ? &old : nullptr) != 0) {
     *ierror = errno;
     return;
   }
-
-  fint4 result = 0;
-  if (old_rec != nullptr) {
-    old_rec->sa_flags = old.sa_flags;
-    if (old_mask != nullptr) old_mask->set = old.sa_mask;
-    if (old.sa_handler == SIG_DFL) {
-      old_rec->sa_handler_ = 0;
-    } else if (old.sa_handler == SIG_IGN) {
-      old_rec->sa_handler_ = 1;
-    } else if (old.sa_sigaction == posixlib_signal_handler) {
-      FortranHandler previous = __atomic_load_n(&fortran_signal_handlers[s], __ATOMIC_ACQUIRE);
-      fint4 h = 0;
-      if (previous != nullptr && (h = static_handle(reinterpret_cast<void *>(previous))) == 0) {
-        errno = ENOMEM;
-        result = ENOHANDLE;
-      } else {
-        old_rec->sa_handler_ = h;
-      }
-    } else {
-      const fint4 h = static_handle(reinterpret_cast<void *>(posixlib_fortran_wrapper));
-      if (h == 0) {
-        result = ENOHANDLE;
-      } else {
-        old_rec->sa_handler_ = h;
-        __atomic_store_n(&fortran_old_handlers[s], old.sa_sigaction, __ATOMIC_RELEASE);
-      }
-    }
-  }
+  report_old_action(s, old, previous, old_rec, old_mask, ierror);
   if (procedure != nullptr)
     __atomic_store_n(&fortran_signal_handlers[s], procedure, __ATOMIC_RELEASE);
-  *ierror = result;
 }
+

@@ -9,6 +9,22 @@
 #include "common/path_split.h"
 #include "common/wildcard.h"
 
+namespace {
+
+// Whether stat, following links, shows a regular file.  The directory's own
+// record of the type answers for every entry but a link or one of unknown
+// type: a name recorded as a regular file is one, whatever its links.
+bool regular_file(int fd, const struct dirent *entry) {
+#ifdef _DIRENT_HAVE_D_TYPE
+  if (entry->d_type == DT_REG) return true;
+  if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
+#endif
+  struct stat st;
+  return fstatat(fd, entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 // Entries are examined and removed relative to the directory's descriptor,
 // so the process's working directory never changes, not even for a moment.
 KAVMOR_EXPORT fint4 delfilesqq_(const char *pattern, fchar_len pattern_len) {
@@ -26,8 +42,7 @@ KAVMOR_EXPORT fint4 delfilesqq_(const char *pattern, fchar_len pattern_len) {
   fint4 count = 0;
   while (const struct dirent *entry = readdir(dir)) {
     if (!kavmor::wildcard_match(wildcard, entry->d_name)) continue;
-    struct stat st;
-    if (fstatat(fd, entry->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!regular_file(fd, entry)) continue;
     if (unlinkat(fd, entry->d_name, 0) == 0) ++count;
   }
   closedir(dir);

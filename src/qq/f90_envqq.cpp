@@ -6,13 +6,22 @@
 #include "common/errors.h"
 
 // Result: the number of characters placed in value; a cut value reports EINVAL.
+// A name that fits is trimmed into a buffer on the stack, so a lookup costs no
+// allocation; others (and a null name, which allocCstr refuses) take the
+// allocCstr route with its failure reports.
 KAVMOR_EXPORT fint4 getenvqq_(const char *name, char *value, fchar_len name_len,
                               fchar_len value_len) {
   const char *text;
-  {
-    kavmor::CStr n(name, name_len);
-    if (!n) return 0;
-    text = getenv(n.get());
+  char small[256];
+  const fchar_len n = name != nullptr ? kavmor::trimmed_length(name, name_len) : -1;
+  if (n >= 0 && n < static_cast<fchar_len>(sizeof small)) {
+    memcpy(small, name, static_cast<size_t>(n));
+    small[n] = '\0';
+    text = getenv(small);
+  } else {
+    kavmor::CStr c(name, name_len);
+    if (!c) return 0;
+    text = getenv(c.get());
   }
   return static_cast<fint4>(CstrToFstr(value, text, value_len, value_len));
 }

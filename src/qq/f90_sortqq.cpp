@@ -37,7 +37,17 @@ constexpr FixedKind kFixedKinds[] = {
 };
 
 // Codes 0 to 32766 that name no fixed kind are byte strings of that width.
-Classified classify(fint4 code, Kind *kind, size_t *width) {
+// The fixed kinds' codes are multiples of 0x10000, the kind's number in the
+// high half.
+inline __attribute__((always_inline)) Classified classify(fint4 code, Kind *kind, size_t *width) {
+  if ((code & 0xffff) == 0 && code > 0) {
+    const size_t i = static_cast<size_t>(code >> 16) - 1;
+    if (i < sizeof kFixedKinds / sizeof kFixedKinds[0] && kFixedKinds[i].code == code) {
+      *kind = kFixedKinds[i].kind;
+      *width = kFixedKinds[i].width;
+      return Classified::Ok;
+    }
+  }
   for (const FixedKind &f : kFixedKinds) {
     if (f.code == code) {
       *kind = f.kind;
@@ -169,6 +179,9 @@ void shell_sort_bytes(unsigned char *a, size_t n, size_t w, unsigned char *key) 
 
 // Below this many elements the Shell sort is as quick as anything else.
 constexpr size_t kFastMinimum = 64;
+// Below this many keys a comparison sort of them beats the radix passes,
+// whose fixed cost is their histograms.
+constexpr size_t kRadixMinimum = 4096;
 
 // Codecs map an element to an unsigned key with the same order, and back.
 // excluded() names elements whose equals may differ in their bytes.
@@ -298,6 +311,14 @@ bool fast_sort(unsigned char *a, size_t n, const Codec &codec) {
   if (__builtin_mul_overflow(n, 2 * sizeof(U), &bytes)) return false;
   U *keys = static_cast<U *>(malloc(bytes));
   if (keys == nullptr) return false;
+  if (n < kRadixMinimum) {  // equal keys are equal bytes: any order of them will do
+    for (size_t i = 0; i < n; ++i) keys[i] = codec.encode(a + i * w);
+    // (A comparison of our own keeps the instantiation inside the library.)
+    std::sort(keys, keys + n, [](U x, U y) { return x < y; });
+    for (size_t i = 0; i < n; ++i) codec.decode(keys[i], a + i * w);
+    free(keys);
+    return true;
+  }
   size_t hist[sizeof(U)][256] = {};
   for (size_t i = 0; i < n; ++i) {
     const U k = codec.encode(a + i * w);
@@ -356,9 +377,337 @@ bool fast_sort_bytes(unsigned char *a, size_t n, size_t w) {
   }
 }
 
+// ---- REAL arrays whose zeros differ ---------------------------------------------
+//
+// Minus zero, plus zero (and, with denormals-are-zero, the denormals) compare
+// equal and differ in their bytes, so where the Shell sort leaves each of
+// them is seen.  Their order follows from counts alone: a gapped insertion
+// pass sorts each chain (every gap-th element) stably, so afterwards a chain
+// holds its negatives, then its zeros in the order they had, then its
+// positives.  What the next pass sees is therefore fixed by each chain's
+// count of negatives and its list of zeros; from the gap H = 3h + 1 to h,
+// element k of old chain C lies in new chain (C + k) mod h, so the new
+// counts come from the old ones by whole turns and one wrapped range each.
+// The values themselves are then put in order by the radix route with every
+// zero as plus zero, and the zero block is rewritten in the order the passes
+// gave.  Arrays holding a NaN keep the Shell sort.
+
+// The zeros after a pass of gap h: per chain the count of negatives and the
+// zeros (numbered by their place in the input) in chain order.
+struct ZeroState {
+  size_t gap = 0;
+  size_t *neg = nullptr;    // gap entries
+  size_t *first = nullptr;  // gap + 1 entries: chain c's zeros are ids[first[c] .. first[c + 1])
+  size_t *ids = nullptr;    // every zero
+};
+
+// One pass of gap h after the state of gap H = 3h + 1.  ids and chain_of
+// are scratch for every zero; by_k for n / H + 3 counts.
+void next_state(const ZeroState &old, size_t h, size_t n, size_t zeros, ZeroState *next,
+                size_t *ids, size_t *chain_of, size_t *by_k) {
+  const size_t H = old.gap;
+  // Negatives: whole turns to every new chain, then one wrapped range.
+  size_t *neg = next->neg;
+  for (size_t c = 0; c <= h; ++c) neg[c] = 0;  // neg[h] ends the difference ranges
+  size_t turns = 0;
+  for (size_t C = 0; C < H; ++C) {
+    const size_t len = old.neg[C];
+    turns += len / h;
+    const size_t r = len % h, start = C % h;
+    if (r == 0) continue;
+    ++neg[start];
+    if (start + r <= h) {
+      --neg[start + r];
+    } else {
+      ++neg[0];
+      --neg[start + r - h];
+    }
+  }
+  size_t run = turns;
+  for (size_t c = 0; c < h; ++c) {
+    run += neg[c];
+    neg[c] = run;
+  }
+  next->gap = h;
+  if (zeros == 0) return;
+  // Zeros: into position order (by chain index k, then old chain), then by
+  // new chain, both stable.
+  const size_t kmax = n / H + 2;
+  for (size_t k = 0; k <= kmax; ++k) by_k[k] = 0;
+  for (size_t C = 0; C < H; ++C)
+    for (size_t k = old.neg[C], e = k + (old.first[C + 1] - old.first[C]); k < e; ++k) ++by_k[k + 1];
+  for (size_t k = 1; k <= kmax; ++k) by_k[k] += by_k[k - 1];
+  for (size_t C = 0; C < H; ++C) {
+    size_t k = old.neg[C];
+    for (size_t i = old.first[C]; i < old.first[C + 1]; ++i, ++k) {
+      const size_t at = by_k[k]++;
+      ids[at] = old.ids[i];
+      chain_of[at] = (C + k) % h;
+    }
+  }
+  size_t *first = next->first;
+  for (size_t c = 0; c <= h; ++c) first[c] = 0;
+  for (size_t i = 0; i < zeros; ++i) ++first[chain_of[i] + 1];
+  for (size_t c = 1; c <= h; ++c) first[c] += first[c - 1];
+  for (size_t i = 0; i < zeros; ++i) next->ids[first[chain_of[i]]++] = ids[i];
+  for (size_t c = h; c > 0; --c) first[c] = first[c - 1];
+  first[0] = 0;
+}
+
+// Every zero as plus zero, so the radix route puts the zeros in one block.
+template <class T>
+struct ZeroBlockCodec : RealCodec<T> {
+  using U = typename RealCodec<T>::U;
+  static constexpr bool screens = false;
+  U encode(const unsigned char *p) const {
+    return load<T>(p) == T(0) ? RealCodec<T>::kSign : RealCodec<T>::encode(p);
+  }
+  bool excluded(const unsigned char *) const { return false; }
+};
+
+// The Shell sort's result for a REAL array without NaNs; false (array
+// untouched) for one with a NaN or when memory is short.
+template <class T>
+bool sort_with_zero_order(unsigned char *a, size_t n) {
+  constexpr size_t w = sizeof(T);
+  size_t zeros = 0, negatives = 0;
+  for (size_t p = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    if (x != x) return false;
+    zeros += x == T(0);
+    negatives += x < T(0);
+  }
+  const size_t G = first_gap(n);
+  const size_t counts = n / 4 + 4;
+  size_t words = 0;
+  if (__builtin_mul_overflow(zeros, size_t{4}, &words) ||
+      __builtin_add_overflow(words, 4 * (G + 2) + counts + (zeros * w + 7) / 8, &words) ||
+      __builtin_mul_overflow(words, sizeof(size_t), &words))
+    return false;
+  size_t *arena = static_cast<size_t *>(malloc(words));
+  if (arena == nullptr) return false;
+  size_t *ids[2] = {arena, arena + zeros};
+  size_t *scratch_ids = arena + 2 * zeros, *chain_of = arena + 3 * zeros;
+  ZeroState st[2];
+  size_t *q = arena + 4 * zeros;
+  for (ZeroState &z : st) {
+    z.neg = q;
+    z.first = q + G + 2;
+    q += 2 * (G + 2);
+  }
+  size_t *by_k = q;
+  unsigned char *zero_bytes = reinterpret_cast<unsigned char *>(q + counts);
+
+  // The first pass works on the input itself: its chains in position order.
+  ZeroState &s0 = st[0];
+  s0.gap = G;
+  s0.ids = ids[0];
+  for (size_t c = 0; c <= G; ++c) s0.first[c] = s0.neg[c] = 0;
+  for (size_t p = 0, c = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    s0.neg[c] += x < T(0);
+    s0.first[c + 1] += x == T(0);
+    if (++c == G) c = 0;
+  }
+  for (size_t c = 1; c <= G; ++c) s0.first[c] += s0.first[c - 1];
+  for (size_t p = 0, c = 0, id = 0; p < n; ++p) {
+    if (load<T>(a + p * w) == T(0)) {
+      memcpy(zero_bytes + id * w, a + p * w, w);
+      s0.ids[s0.first[c]++] = id++;
+    }
+    if (++c == G) c = 0;
+  }
+  for (size_t c = G; c > 0; --c) s0.first[c] = s0.first[c - 1];
+  s0.first[0] = 0;
+
+  int cur = 0;
+  for (size_t gap = G; gap > 1; gap = (gap - 1) / 3) {
+    st[1 - cur].ids = ids[1 - cur];
+    next_state(st[cur], (gap - 1) / 3, n, zeros, &st[1 - cur], scratch_ids, chain_of, by_k);
+    cur = 1 - cur;
+  }
+
+  bool done = fast_sort(a, n, ZeroBlockCodec<T>{});
+  if (done) {
+    const size_t *order = st[cur].ids;
+    for (size_t j = 0; j < zeros; ++j) memcpy(a + (negatives + j) * w, zero_bytes + order[j] * w, w);
+  }
+  free(arena);
+  return done;
+}
+
+// ---- REAL arrays holding NaNs --------------------------------------------------
+//
+// A NaN key moves to the front of its chain and every number moves past a
+// NaN, so in the plain Shell sort each NaN crosses its whole chain in every
+// pass: an array of 10^7 with a few thousand NaNs takes hours.  The pass's
+// result has a short form, though.  In each chain the numbers end stably
+// sorted, and each NaN ends just before the first number equal to the
+// smallest number that preceded it in the chain (after every number when
+// none did); NaNs bound for the same place end in the reverse of their
+// order.  So a chain holding a NaN is taken apart, its numbers sorted by the
+// same insertion, and the NaNs put back where the pass would leave them;
+// chains without one are sorted in place as before.
+
+template <class T>
+void insertion_pass(unsigned char *a, size_t first, size_t count, size_t stride) {
+  constexpr size_t w = sizeof(T);
+  for (size_t i = 1; i < count; ++i) {
+    const T key = load<T>(a + (first + i * stride) * w);
+    size_t j = i;
+    for (; j >= 1; --j) {
+      const T elem = load<T>(a + (first + (j - 1) * stride) * w);
+      if (!moves_past(elem, key)) break;
+      store(a + (first + j * stride) * w, elem);
+    }
+    store(a + (first + j * stride) * w, key);
+  }
+}
+
+// A stable merge sort of numbers (no NaN among them) by the processor's
+// comparison, with tmp of the same size: runs of 16 by insertion, then
+// merges that take from the right run only what is below the left's head.
+template <class T>
+void stable_merge_sort(T *a, T *tmp, size_t n) {
+  constexpr size_t kRun = 16;
+  for (size_t lo = 0; lo < n; lo += kRun) {
+    const size_t hi = lo + kRun < n ? lo + kRun : n;
+    for (size_t i = lo + 1; i < hi; ++i) {
+      const T key = a[i];
+      size_t j = i;
+      for (; j > lo && a[j - 1] > key; --j) a[j] = a[j - 1];
+      a[j] = key;
+    }
+  }
+  T *src = a, *dst = tmp;
+  for (size_t width = kRun; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = lo + width < n ? lo + width : n;
+      const size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+      size_t i = lo, j = mid, k = lo;
+      while (i < mid && j < hi) dst[k++] = src[j] < src[i] ? src[j++] : src[i++];
+      while (i < mid) dst[k++] = src[i++];
+      while (j < hi) dst[k++] = src[j++];
+    }
+    T *t = src;
+    src = dst;
+    dst = t;
+  }
+  if (src != a) memcpy(a, src, n * sizeof(T));
+}
+
+// The Shell sort's result for a REAL array with NaNs; false (array
+// untouched) when memory is short.
+template <class T>
+bool shell_sort_with_nans(unsigned char *a, size_t n) {
+  using U = typename std::conditional<sizeof(T) == 8, uint64_t, uint32_t>::type;
+  constexpr size_t w = sizeof(T);
+  struct Nan {
+    T bound;       // the smallest number before it in the chain, if any
+    bool bounded;
+    size_t index;  // its index in the chain before the pass
+    size_t place;  // index among the chain's sorted numbers it goes before
+    U bits;
+  };
+  size_t nans = 0;
+  for (size_t p = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    nans += x != x;
+  }
+  const size_t G = first_gap(n);
+  const size_t nums_bytes = (n * sizeof(T) + 15) & ~size_t{15};
+  size_t bytes = 0;
+  if (__builtin_add_overflow(2 * nums_bytes, nans * (sizeof(Nan) + sizeof(size_t)) + G + 16, &bytes))
+    return false;
+  unsigned char *arena = static_cast<unsigned char *>(malloc(bytes));
+  if (arena == nullptr) return false;
+  T *nums = reinterpret_cast<T *>(arena);
+  T *merge_space = reinterpret_cast<T *>(arena + nums_bytes);
+  Nan *entries = reinterpret_cast<Nan *>(arena + 2 * nums_bytes);
+  size_t *where = reinterpret_cast<size_t *>(entries + nans);  // every NaN's position
+  unsigned char *marked = reinterpret_cast<unsigned char *>(where + nans);
+  for (size_t p = 0, k = 0; p < n; ++p) {
+    const T x = load<T>(a + p * w);
+    if (x != x) where[k++] = p;
+  }
+  for (size_t gap = G;; gap = (gap - 1) / 3) {
+    memset(marked, 0, gap);
+    for (size_t k = 0; k < nans; ++k) marked[where[k] % gap] = 1;
+    size_t seen = 0;
+    for (size_t c = 0; c < gap && c < n; ++c) {
+      const size_t len = (n - c + gap - 1) / gap;
+      if (!marked[c]) {
+        insertion_pass<T>(a, c, len, gap);
+        continue;
+      }
+      size_t u = 0, e = 0;
+      bool any = false;
+      T running = T(0);
+      for (size_t k = 0; k < len; ++k) {
+        const unsigned char *p = a + (c + k * gap) * w;
+        const T x = load<T>(p);
+        if (x != x) {
+          entries[e++] = Nan{running, any, k, 0, load<U>(p)};
+          continue;
+        }
+        if (!any || x < running) running = x;
+        any = true;
+        nums[u++] = x;
+      }
+      // The pass's insertion, on the numbers alone: a stable sort.  Where
+      // the NaNs moved the numbers far from their order, the insertion would
+      // move each many times; past a budget the rest goes to a merge sort,
+      // which, being stable too, ends with the same order (the part already
+      // inserted keeps its equal elements in their order).
+      size_t budget = 8 * u + 64;
+      for (size_t i = 1; i < u; ++i) {
+        const T key = nums[i];
+        size_t j = i;
+        for (; j >= 1 && nums[j - 1] > key; --j) nums[j] = nums[j - 1];
+        nums[j] = key;
+        const size_t moved = i - j;
+        if (moved > budget) {
+          stable_merge_sort(nums, merge_space, u);
+          break;
+        }
+        budget -= moved;
+      }
+      // Before the first number equal to the bound: after every smaller one.
+      for (size_t i = 0; i < e; ++i)
+        entries[i].place =
+            entries[i].bounded
+                ? static_cast<size_t>(std::lower_bound(nums, nums + u, entries[i].bound,
+                                                       [](T x, T v) { return x < v; }) -
+                                      nums)
+                : u;
+      std::sort(entries, entries + e, [](const Nan &x, const Nan &y) {
+        return x.place != y.place ? x.place < y.place : x.index > y.index;
+      });
+      size_t out = 0, next = 0;
+      for (size_t t = 0; t <= u; ++t) {
+        for (; next < e && entries[next].place == t; ++next, ++out) {
+          const size_t q = c + out * gap;
+          store<U>(a + q * w, entries[next].bits);
+          where[seen++] = q;
+        }
+        if (t < u) {
+          store<T>(a + (c + out * gap) * w, nums[t]);
+          ++out;
+        }
+      }
+    }
+    if (gap == 1) break;
+  }
+  free(arena);
+  return true;
+}
+
 template <class T, class Codec>
 void sort_typed(unsigned char *a, size_t n, const Codec &codec) {
   if (n >= kFastMinimum && fast_sort(a, n, codec)) return;
+  if constexpr (std::is_floating_point<T>::value)
+    if (n >= kFastMinimum && (sort_with_zero_order<T>(a, n) || shell_sort_with_nans<T>(a, n)))
+      return;
   shell_sort<T>(a, n);
 }
 
@@ -383,9 +732,27 @@ fint4 halving_search(int64_t n, OrderAt order_at) {
 template <class T>
 fint4 search_typed(const unsigned char *key_address, const unsigned char *a, int64_t n) {
   const T key = load<T>(key_address);
-  return halving_search(n, [&](int64_t i) {
-    return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
-  });
+  if constexpr (std::is_arithmetic<T>::value) {
+    // The halving with the comparisons in line.  A key unordered with the
+    // element (a NaN on either side) is neither above nor equal: below.
+    // With end = hi + 1 every index stays unsigned and the halving is a shift.
+    size_t lo = 0, end = static_cast<size_t>(n);
+    while (lo < end) {
+      const size_t mid = (lo + end - 1) / 2;
+      const T elem = load<T>(a + mid * sizeof(T));
+      if (key > elem)
+        lo = mid + 1;
+      else if (key == elem)
+        return static_cast<fint4>(mid + 1);
+      else
+        end = mid;
+    }
+    return 0;
+  } else {
+    return halving_search(n, [&](int64_t i) {
+      return search_order(key, load<T>(a + static_cast<size_t>(i) * sizeof(T)));
+    });
+  }
 }
 
 fint4 search_bytes(const unsigned char *key, const unsigned char *a, int64_t n, size_t w) {

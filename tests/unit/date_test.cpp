@@ -128,6 +128,13 @@ TEST(Date, FourDigitYearRule) {
         FChar text(11);
         date4_(text.data(), text.len());
         EXPECT_EQ(text.trimmed(), c.date4);
+        // Each field of date_ keeps its leading zero (year 2000 is 00).
+        char yy[3] = {static_cast<char>('0' + c.year2 / 10), static_cast<char>('0' + c.year2 % 10)};
+        FChar slash(8), named(9);
+        date_(slash.data(), slash.len());
+        date_(named.data(), named.len());
+        EXPECT_EQ(slash.str(), std::string("06/15/") + yy);
+        EXPECT_EQ(named.str(), std::string("15-Jun-") + yy);
         EXPECT_EQ(errno, 0);
       });
     }

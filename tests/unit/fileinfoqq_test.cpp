@@ -378,20 +378,30 @@ TEST_F(FileSearch, DelfilesRemovesOnlyMatchingRegularFiles) {
   for (const char *n : {"tmp/a.o", "tmp/b.o", "tmp/keep.c", "tmp/.o"}) touch(n);
   ASSERT_EQ(mkdir(dir.file("tmp/sub.o").c_str(), 0755), 0);
   ASSERT_EQ(mkfifo(dir.file("tmp/pipe.o").c_str(), 0644), 0);
+  // Links count by what they lead to: the link to a file goes (not the file),
+  // a dangling link and a link to a directory stay.
+  ASSERT_EQ(symlink("keep.c", dir.file("tmp/link.o").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", dir.file("tmp/dangling.o").c_str()), 0);
+  ASSERT_EQ(symlink("sub.o", dir.file("tmp/dirlink.o").c_str()), 0);
   const int code = kvtest::child_exit_code([&] {
     if (chdir(dir.path().c_str()) != 0) return 90;
     char before[4096], after[4096];
     if (!getcwd(before, sizeof before)) return 91;
     FChar pattern("tmp/*.o", 20);
-    if (delfilesqq_(pattern.data(), pattern.len()) != 3) return 1;
+    if (delfilesqq_(pattern.data(), pattern.len()) != 4) return 1;
     if (!getcwd(after, sizeof after) || strcmp(before, after) != 0) return 2;
     FChar none("*.nothing");
     if (delfilesqq_(none.data(), none.len()) != 0) return 3;
     return 0;
   });
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(names(list(dir.path() + "/tmp/*")),
-            (std::set<std::string>{".", "..", "keep.c", "sub.o", "pipe.o"}));
+  std::set<std::string> left;
+  DIR *d = opendir(dir.file("tmp").c_str());
+  ASSERT_NE(d, nullptr);
+  while (const struct dirent *e = readdir(d)) left.insert(e->d_name);
+  closedir(d);
+  EXPECT_EQ(left, (std::set<std::string>{".", "..", "keep.c", "sub.o", "pipe.o", "dangling.o",
+                                         "dirlink.o"}));
   FChar missing(dir.file("missing") + "/*");
   EXPECT_EQ(delfilesqq_(missing.data(), missing.len()), 0);
 }

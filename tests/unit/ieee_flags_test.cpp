@@ -85,6 +85,40 @@ TEST_F(IeeeFlags, WordsIgnoreCaseAndEndAtTheFirstBlank) {
   EXPECT_EQ(flags("", "direction", "").result, 1);
 }
 
+// Words as the raw arguments give them: the hidden length, not blank padding,
+// bounds a word; a NUL ends it like a blank; only 20 characters are read and
+// only the low 32 bits of a hidden length count.
+TEST_F(IeeeFlags, WordBoundsFromRawArguments) {
+  _control87(0x200, 0x300);
+  const struct {
+    std::string mode;
+    fchar_len len;
+    fint4 result;
+  } cases[] = {
+      {"direction", 9, 2},
+      {"directionXYZ", 9, 2},
+      {"direction", 5, 1},                       // "direc"
+      {std::string("direction\0x", 11), 11, 2},  // the NUL ends the word
+      {std::string("dir\0ection", 10), 10, 1},
+      {"DIRECTIONdirection", 18, 1},             // one word, longer than any
+      {"directiondirectiondi", 20, 1},
+      {"direction" + std::string(15, ' '), 24, 2},
+      {std::string(20, ' ') + "direction", 29, 1},  // beyond the work area
+      {"direction", (int64_t{1} << 32) + 9, 2},
+      {"direction", 0, 1},
+      {"direction", -3, 1},
+  };
+  for (const auto &c : cases) {
+    char out[20];
+    std::string mode = c.mode;
+    const fint4 r = ieee_flags_("get", mode.data(), "", out, 3, c.len, 0, sizeof out);
+    EXPECT_EQ(r, c.result) << '[' << c.mode << "] " << c.len;
+    EXPECT_EQ(std::string(out, sizeof out).find_last_not_of(' ') + 1,
+              c.result == 2 ? 8u : 18u)  // "positive" or "mode not available"
+        << '[' << c.mode << "] " << c.len;
+  }
+}
+
 TEST_F(IeeeFlags, RefusalsChangeNothing) {
   const unsigned before = _control87(0, 0);
   const struct {

@@ -1,6 +1,7 @@
 // fullpathqq_, splitpathqq_ and the path resolution beneath them.
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -111,6 +112,70 @@ TEST_F(PathNames, RelativeNamesInAChild) {
     if (resolve("../kv-nosuch/x") != "/kv-nosuch/x") return 6;  // no "//" after the root
     return 0;
   });
+  EXPECT_EQ(code, 0);
+}
+
+// Names the kernel walks differently from a component-by-component walk, and
+// relative names whose resolvable run ends at each of their prefixes.
+TEST_F(PathNames, ResolutionOfSpecialFilesLinksAndPartialRuns) {
+  ASSERT_EQ(mkfifo((root + "/sub/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("loop", (root + "/loop").c_str()), 0);
+  ASSERT_EQ(symlink("nowhere", (root + "/dangling").c_str()), 0);
+  ASSERT_EQ(mkdir((root + "/sub/deep").c_str(), 0755), 0);
+  const int code = kvtest::child_exit_code([&] {
+    if (chdir(root.c_str()) != 0) return 90;
+    struct Case {
+      std::string in, out;
+    } cases[] = {
+        {root + "/link/fifo", root + "/sub/fifo"},  // resolved, never opened
+        {"link/fifo", root + "/sub/fifo"},
+        {"/dev/null", "/dev/null"},
+        {root + "/loop/x", root + "/loop/x"},
+        {"loop/x", root + "/loop/x"},             // the loop itself resolves to nothing
+        {"dangling/x", root + "/dangling/x"},
+        {root + "/dangling", root + "/dangling"},
+        {"sub/file/x/y", root + "/sub/file/x/y"},  // a file used as a directory
+        {"link/deep/a/b/c", root + "/sub/deep/a/b/c"},
+        {"link/deep/a/../b", root + "/sub/deep/b"},
+        {"link/nosuch/a/b", root + "/sub/nosuch/a/b"},
+        {"nosuch/a/b", root + "/nosuch/a/b"},
+        {"link/deep/", root + "/sub/deep/"},
+        {"./link//deep/x", root + "/sub/deep/x"},
+        {"/proc/self/cwd/link", root + "/sub"},
+    };
+    int failed = 0;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+      if (resolve(cases[i].in) != cases[i].out) {
+        fprintf(stderr, "%s: %s\n", cases[i].in.c_str(), resolve(cases[i].in).c_str());
+        failed = 1;
+      }
+    // A working directory that was removed has no name: relative names
+    // cannot be completed, absolute ones still are.
+    if (mkdir("gone", 0755) != 0 || chdir("gone") != 0 || rmdir((root + "/gone").c_str()) != 0)
+      return 91;
+    if (resolve(".") != "" || resolve("x") != "" || resolve("a/b") != "") failed |= 2;
+    if (resolve(root + "/link") != root + "/sub") failed |= 4;
+    return failed;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// Unsearchable directories leave the kernel's walk to the component walk.
+TEST_F(PathNames, ResolutionThroughAnUnsearchableDirectory) {
+  ASSERT_EQ(mkdir((root + "/locked").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((root + "/locked/in").c_str(), 0755), 0);
+  ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+  ASSERT_EQ(chmod((root + "/locked").c_str(), 0), 0);
+  const int code = kvtest::child_exit_code([&] {
+    if (chdir(root.c_str()) != 0) return 90;
+    if (!kvtest::drop_to_nobody()) return 0;
+    int failed = 0;
+    if (resolve("locked/in") != root + "/locked/in") failed |= 1;
+    if (resolve("locked/in/x") != root + "/locked/in/x") failed |= 2;
+    if (resolve(root + "/locked/in/x") != root + "/locked/in/x") failed |= 4;
+    return failed;
+  });
+  chmod((root + "/locked").c_str(), 0755);
   EXPECT_EQ(code, 0);
 }
 

@@ -75,6 +75,16 @@ TEST(PxfEnv, GetenvNameRule) {
         EXPECT_EQ(errno, EINVAL);
       }
     }
+    // Names of every size around the lookup's own buffer.
+    for (size_t size : {size_t{254}, size_t{255}, size_t{256}, size_t{4000}}) {
+      const std::string name(size, 'L');
+      setenv(name.c_str(), "long", 1);
+      Lookup r = getenv_of("  " + name + "  ", 0, 6);
+      EXPECT_EQ(r.ierror, 0) << size;
+      EXPECT_EQ(r.value, "long  ") << size;
+      r = getenv_of(name + "Q", 0, 6);
+      EXPECT_EQ(r.ierror, EINVAL) << size;
+    }
   });
 }
 
@@ -100,6 +110,30 @@ TEST(PxfEnv, GetenvCutsLongValuesAndReportsEmptyOnes) {
     r = getenv_of("    ", 0, 3);
     EXPECT_EQ(r.ierror, EINVAL);
     EXPECT_EQ(r.value, "   ");
+  });
+}
+
+// A negative hidden length of the name has no "whole argument" to stand for:
+// the lookup is refused before any byte of the name is read, whatever its low
+// 32 bits say (-1 used to become a copy of SIZE_MAX bytes, -2^32 + 6 a lookup
+// of six characters).
+TEST(PxfEnv, GetenvRefusesANegativeHiddenLength) {
+  kvtest::expect_in_child([] {
+    setenv("KVHOME", "plain", 1);
+    const fchar_len lengths[] = {-1, -6, INT64_MIN, -(int64_t{1} << 32) + 6,
+                                 -(int64_t{1} << 32) - 1};
+    for (const fchar_len hidden : lengths) {
+      for (const fint4 n : {fint4{-1}, fint4{0}, fint4{6}}) {
+        FChar value(8, '#');
+        fint4 len = -99, ierror = -99;
+        errno = 0;
+        pxfgetenv_("KVHOME", &n, value.data(), &len, &ierror, hidden, value.len());
+        EXPECT_EQ(ierror, EINVAL) << "hidden " << hidden << " n " << n;
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(len, -99);
+        EXPECT_EQ(value.str(), std::string(8, ' '));
+      }
+    }
   });
 }
 

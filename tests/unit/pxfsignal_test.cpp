@@ -6,6 +6,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -445,4 +446,69 @@ TEST(PxfSignal, ThreadsInstallingOneSignalKeepTableAndActionInAgreement) {
     raise(SIGUSR1);
     EXPECT_EQ(g_seen, now == first ? SIGUSR1 : 1000 + SIGUSR1);
   });
+}
+
+// A query reads the action and the procedure table without the installers'
+// lock; what it reports must still be one action as installed: a procedure
+// with its own flags, never one procedure with the other's flags.
+TEST(PxfSignal, QueriesDuringInstallsReportWholeActions) {
+  kvtest::expect_in_child([] {
+    const fint4 first = procedure_handle(fortran_handler);
+    const fint4 second = procedure_handle(other_fortran_handler);
+    const fint4 acts[2] = {action_record(first, 0, SA_RESTART), action_record(second, 0, 0)};
+    std::atomic<bool> done{false};
+    std::atomic<long> queries{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+      threads.emplace_back([t, &acts] {
+        for (int i = 0; i < 3000; ++i) ASSERT_EQ(action(SIGUSR1, acts[(t + i) % 2], 0), 0);
+      });
+    for (int t = 0; t < 3; ++t)
+      threads.emplace_back([&, first, second] {
+        const fint4 old = create("sigaction");
+        while (!done.load()) {
+          ASSERT_EQ(action(SIGUSR1, 0, old), 0);
+          const fint4 h = int_field(old, "sa_handler"), flags = int_field(old, "sa_flags");
+          ASSERT_TRUE((h == first && (flags & SA_RESTART)) || (h == second && !(flags & SA_RESTART)) ||
+                      h == 0)
+              << h << ' ' << flags;
+          queries.fetch_add(1);
+        }
+      });
+    for (int t = 0; t < 3; ++t) threads[t].join();
+    done.store(true);
+    for (size_t t = 3; t < threads.size(); ++t) threads[t].join();
+    EXPECT_GT(queries.load(), 0);
+  });
+}
+
+// The in-place membership test agrees with the system's for every number.
+TEST(PxfSignal, MembershipAgreesWithTheSystem) {
+  const fint4 set = create("sigset");
+  fint4 ierror = -99;
+  for (int pattern = 0; pattern < 3; ++pattern) {
+    if (pattern == 0) pxfsigemptyset_(&set, &ierror);
+    if (pattern == 1) pxfsigfillset_(&set, &ierror);
+    if (pattern == 2) {
+      pxfsigemptyset_(&set, &ierror);
+      for (fint4 sig = 1; sig <= 64; sig += 3) pxfsigaddset_(&set, &sig, &ierror);
+    }
+    fint4 checks[] = {INT32_MIN, -1, 0, 65, 66, 128, 1024, INT32_MAX};
+    sigset_t mirror;
+    sigemptyset(&mirror);
+    if (pattern == 1) sigfillset(&mirror);
+    if (pattern == 2)
+      for (int sig = 1; sig <= 64; sig += 3) sigaddset(&mirror, sig);
+    for (fint4 sig = 1; sig <= 64; ++sig) {
+      const int want = sigismember(&mirror, sig);
+      EXPECT_EQ(member(set, sig), want) << "pattern " << pattern << " signal " << sig;
+    }
+    for (fint4 sig : checks) {
+      fint4 is = -99;
+      errno = 0;
+      pxfsigismember_(&set, &sig, &is, &ierror);
+      EXPECT_EQ(is, -1) << sig;
+      EXPECT_EQ(ierror, EINVAL) << sig;
+    }
+  }
 }

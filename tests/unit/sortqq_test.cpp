@@ -168,6 +168,58 @@ TEST(Sortqq, RealKindsMatchShellSort) {
   check_real_kind<double>(KAVMOR_SRT_REAL8);
 }
 
+// Signed zeros among many passes: large arrays where zeros are rare, half of
+// everything, or everything, in every shape.
+template <class T>
+void check_signed_zeros_at_scale(fint4 code) {
+  for (int zero_share : {1, 50, 100})
+    for (Shape s : kShapes) {
+      const size_t n = 100003;
+      std::vector<T> v(n);
+      std::normal_distribution<double> normal(0.0, 100.0);
+      for (T &x : v) {
+        if (static_cast<int>(rng()() % 100) < zero_share)
+          x = rng()() % 2 ? -T(0) : T(0);
+        else
+          x = static_cast<T>(normal(rng()));
+      }
+      if (zero_share < 100) shape(v, s);  // the zeros keep their mixed signs
+      expect_same_as_reference(bytes_of(v), sizeof(T), code, greater_than<T>,
+                               std::to_string(sizeof(T)) + " " + name(s) + " zeros " +
+                                   std::to_string(zero_share) + "%");
+    }
+}
+
+// NaNs among many passes: each NaN's place depends on the numbers met in
+// every pass, with few NaNs or many, zeros of both signs beside them.
+template <class T>
+void check_nans_at_scale(fint4 code) {
+  for (int nan_share : {1, 20})
+    for (size_t n : {size_t{4093}, size_t{20000}}) {
+      std::vector<T> v(n);
+      std::normal_distribution<double> normal(0.0, 100.0);
+      for (T &x : v) {
+        const int r = static_cast<int>(rng()() % 100);
+        x = r < nan_share ? (rng()() % 2 ? T(NAN) : -T(NAN))
+            : r < nan_share + 2 ? (rng()() % 2 ? -T(0) : T(0))
+            : static_cast<T>(normal(rng()));
+      }
+      expect_same_as_reference(bytes_of(v), sizeof(T), code, greater_than<T>,
+                               std::to_string(sizeof(T)) + " n=" + std::to_string(n) + " NaN " +
+                                   std::to_string(nan_share) + "%");
+    }
+}
+
+TEST(Sortqq, NansAtScale) {
+  check_nans_at_scale<double>(KAVMOR_SRT_REAL8);
+  check_nans_at_scale<float>(KAVMOR_SRT_REAL4);
+}
+
+TEST(Sortqq, SignedZerosAtScale) {
+  check_signed_zeros_at_scale<double>(KAVMOR_SRT_REAL8);
+  check_signed_zeros_at_scale<float>(KAVMOR_SRT_REAL4);
+}
+
 // With denormals-are-zero (flush-to-zero on Arm) a denormal equals zero yet
 // differs from it.
 TEST(Sortqq, RealKindsUnderDenormalsAreZero) {
@@ -364,3 +416,37 @@ TEST(Bsearchqq, Refusals) {
 }
 
 }  // namespace
+
+// Which of several equal elements is found follows the halving exactly: every
+// count from 1 to 70, arrays of heavy duplicates, each value and one between.
+TEST(Bsearchqq, FoundIndexFollowsTheHalving) {
+  const auto halving = [](const auto &v, auto key) -> fint4 {
+    int64_t lo = 0, hi = static_cast<int64_t>(v.size()) - 1;
+    while (lo <= hi) {
+      const int64_t mid = (lo + hi) / 2;
+      if (key < v[mid]) hi = mid - 1;
+      else if (key > v[mid]) lo = mid + 1;
+      else if (key == v[mid]) return static_cast<fint4>(mid + 1);
+      else hi = mid - 1;  // unordered counts as below
+    }
+    return 0;
+  };
+  for (size_t n = 1; n <= 70; ++n) {
+    std::vector<int32_t> i4(n);
+    std::vector<double> r8(n);
+    for (size_t i = 0; i < n; ++i) {
+      i4[i] = static_cast<int32_t>(i / 4) * 2;
+      r8[i] = static_cast<double>(i / 3) - 5.0;
+    }
+    const fint8 count = static_cast<fint8>(n), a4 = address(i4.data()), a8 = address(r8.data());
+    const fint4 c4 = KAVMOR_SRT_INT4, c8 = KAVMOR_SRT_REAL8;
+    for (int32_t k = -1; k <= i4.back() + 1; ++k) {
+      const fint8 key = address(&k);
+      EXPECT_EQ(bsearchqq_(&key, &a4, &count, &c4), halving(i4, k)) << n << ' ' << k;
+    }
+    for (double k : {-6.0, -5.0, -4.5, 0.0, -0.0, r8.back(), r8.back() + 1, double(NAN)}) {
+      const fint8 key = address(&k);
+      EXPECT_EQ(bsearchqq_(&key, &a8, &count, &c8), halving(r8, k)) << n << ' ' << k;
+    }
+  }
+}
