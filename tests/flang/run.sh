@@ -77,8 +77,10 @@ for prog in "$tmp"/build/fortran_* "$tmp"/build/example_* "$tmp"/build/flang_fla
   fi
 done
 # The OpenMP client program is built with Flang's OpenMP, not for one thread.
-ldd "$tmp/build/fortran_pxf_threads" | grep -q 'libomp\.so' ||
-  { echo "fortran_pxf_threads is built without OpenMP"; exit 1; }
+# (ldd's list taken whole first: grep -q stops reading at the first match,
+# and under pipefail ldd's SIGPIPE would fail the check at random.)
+libs=$(ldd "$tmp/build/fortran_pxf_threads")
+grep -q 'libomp\.so' <<<"$libs" || { echo "fortran_pxf_threads is built without OpenMP"; exit 1; }
 # The flavour checks link Flang's own access_, getlog_ ... (see only/).
 for prog in flang_flavour flang_legacy_names; do
   nm "$tmp/build/$prog" >"$tmp/$prog.nm"
