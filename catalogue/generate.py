@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Generates the library's interface files from its routine catalogue.
 
 The catalogue (catalogue/kavmor.json) is the one description of every
@@ -332,6 +333,7 @@ class Generator:
 
     def header(self):
         out = [
+            "// SPDX-License-Identifier: MIT",
             "/* kavmor: Fortran portability library, C view of every exported routine.",
             " * Generated from catalogue/kavmor.json by catalogue/generate.py.",
             " *",
@@ -571,6 +573,7 @@ class Generator:
         """The text of module kavmor_<module>: every flavour's modules come from here."""
         routines = [r for r in self.routines if self.module_of(r) == module and not r.get("no_interface")]
         out = [
+            "! SPDX-License-Identifier: MIT",
             f"! {title}",
             "! Generated from catalogue/kavmor.json by catalogue/generate.py.",
             f"module kavmor_{module}",
@@ -1563,10 +1566,21 @@ def read_details(directory):
 def read_examples(directory):
     if not directory or not Path(directory).is_dir():
         return {}
-    return {f.stem: f.read_text() for f in sorted(Path(directory).glob("*.f90"))}
+    return {f.stem: program_text(f) for f in sorted(Path(directory).glob("*.f90"))}
 
 
 EXAMPLE_OF = re.compile(r"^! Example of: *(.*?)\s*$")
+
+
+SPDX_LINE = re.compile(r"^\s*(!|//|#)\s*SPDX-License-Identifier:")
+
+
+def program_text(path):
+    """A program's text as the manual shows it: without its licence line."""
+    lines = Path(path).read_text().split("\n")
+    while lines and SPDX_LINE.match(lines[0]):
+        lines.pop(0)
+    return "\n".join(lines)
 
 
 def parse_example(path, family, named=True):
@@ -1575,7 +1589,7 @@ def parse_example(path, family, named=True):
     program, and the output it prints (the "! Output:" block at its end, one
     "! line" per line; "..." in a line stands for any text)."""
     path = Path(path)
-    lines = path.read_text().rstrip("\n").split("\n")
+    lines = program_text(path).rstrip("\n").split("\n")
     ex = {"family": family, "file": path.name, "stem": path.stem, "path": str(path), "problems": [],
           "names": []}
     m = EXAMPLE_OF.match(lines[0]) if lines else None
@@ -1630,7 +1644,7 @@ def guide_problems(guide):
             end = lines.index("```", i + 2)
         except ValueError:
             end = len(lines)
-        if lines[i + 1] != "```fortran" or "\n".join(lines[i + 2:end]) != path.read_text().rstrip("\n"):
+        if lines[i + 1] != "```fortran" or "\n".join(lines[i + 2:end]) != program_text(path).rstrip("\n"):
             problems.append(f"{guide.name}:{i + 1}: the block after the mark is not {m.group(1)} as it is")
     for f in sorted((guide.parent / "guide").glob("*.f90")):
         if f.resolve() not in quoted:
@@ -1650,7 +1664,7 @@ def refresh_guide(guide):
             continue
         if i < len(lines) and lines[i] == "```fortran":  # the old block goes
             i = lines.index("```", i + 1) + 1 if "```" in lines[i + 1:] else len(lines)
-        out += ["```fortran", (guide.parent / m.group(1)).read_text().rstrip("\n"), "```"]
+        out += ["```fortran", program_text(guide.parent / m.group(1)).rstrip("\n"), "```"]
     guide.write_text("\n".join(out))
 
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* kavmor: Fortran portability library, C view of every exported routine.
  * Generated from catalogue/kavmor.json by catalogue/generate.py.
  *

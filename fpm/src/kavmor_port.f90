@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Explicit interfaces of the UNIX-style, QQ and IEEE routines of kavmor (fpm).
 ! Generated from catalogue/kavmor.json by catalogue/generate.py.
 module kavmor_port

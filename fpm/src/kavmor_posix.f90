@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Explicit interfaces of the POSIX binding of kavmor, and its named constants (fpm).
 ! Generated from catalogue/kavmor.json by catalogue/generate.py.
 module kavmor_posix
