@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CHARACTER conversion against the bare copies it wraps.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The benchmark harness shared by bench_intrinsics (gfortran) and
 ! bench_flang (LLVM Flang), included by both: Google Benchmark's flags and
 ! JSON layout, pairs <topic>/<case>/base and /kavmor timed in turns.

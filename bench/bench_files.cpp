@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File routines against the bare C library calls they wrap.
 #include <benchmark/benchmark.h>
 #include <dirent.h>

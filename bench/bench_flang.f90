@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! bench_flang: the Flang flavour's unit routines against LLVM Flang's own
 ! statements doing the same job, both called from one Flang program.
 ! Same harness, flags and JSON as bench_intrinsics (bench_core.f90):

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! bench_intrinsics: the library's routines against the GNU Fortran intrinsics
 ! that do the same job, both called from Fortran in one process.
 !

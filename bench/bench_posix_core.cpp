@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handle tables at 10^3..10^6 live entries, alone and from several threads at
 // once, and named-constant lookup.
 #include <benchmark/benchmark.h>

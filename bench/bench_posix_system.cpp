@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF environment and signal routines against the C library calls they wrap.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Environment and host-name lookups against the bare C library calls.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF file wrappers against the bare system calls they wrap.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Structure records against what a program would write itself: a plain
 // struct laid out as the "stat" record, allocated with malloc (uninitialised,
 // as ALLOCATE leaves a derived type without default values) and read through

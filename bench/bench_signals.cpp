@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signal delivery and floating-point word routines against the bare calls
 // they wrap.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sortqq_ against std::sort, and bsearchqq_ against std::lower_bound, on
 // 10^6 elements: random, ascending and descending input.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The comparisons of the qsort_ pair, as a Fortran program writes them: the
 ! INTEGER(2) function that qsort_ takes, and the same test as a C-callable
 ! function for the C library's qsort.

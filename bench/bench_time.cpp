@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date and timer routines against the C library calls they wrap.
 #include <benchmark/benchmark.h>
 #include <kavmor.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Ratios of the benchmark pairs <topic>/<case>/kavmor against <topic>/<case>/base.
 
 Each program runs pinned to one core (taskset), three times, with Google

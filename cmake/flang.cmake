@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The LLVM Flang flavour.  The library's objects are the gfortran flavour's;
 # they are linked a second time, to a layer whose unit and argument bridge
 # works on Flang's own units and command line (runtime/flang/):

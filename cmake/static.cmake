@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Static archives libkavmor.a and libkavmor_rt.a (and the Flang flavour's
 # libkavmor_flang.a and libkavmor_flang_rt.a), made from the very objects of
 # the shared libraries.  Each archive holds one relocatable object: the

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Lists the current directory: one getfileinfoqq call per entry, each filling
 ! a file information record (the module's type fileinfoqq), until the listing
 ! handle says there is no more.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Installs a Fortran subroutine as the handler of SIGUSR1, then sends the
 ! signal to this process: the handler runs before kill returns.
 module handlers

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Reads the status of a file into a POSIX "stat" record and asks what it is.
 program stat_record
   use kavmor_posix

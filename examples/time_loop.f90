@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Times a loop with dtime: each call returns the processor time used since
 ! the one before, split into user and system time.
 program time_loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Fortran bridge: the few unit, argument and exit primitives that the
 // run-time layer (units.cpp, runtime.cpp) needs from the Fortran run-time it
 // serves.  Each flavour implements exactly these, in its own folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared pseudo-random generator: a 32-bit linear congruential
 // sequence whose whole state is its seed, so reading the seed and setting it
 // again continues the sequence exactly.

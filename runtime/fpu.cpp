@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point control and status primitives over the calling
 // thread's hardware state; fpu_arch.h (runtime/arch/<architecture>/) says
 // which registers hold it and what each of them can keep.  A change reads

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The bridge primitives that standard Fortran states the same way for every
 ! compiler, compiled into each flavour's layer beside its own bridge
 ! (runtime/gfortran/, runtime/flang/); runtime/bridge.h describes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time library interface: error status, program end, arguments,
 // signal hand-over, process times and the start/end hooks.
 #include <signal.h>

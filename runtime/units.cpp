@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unit operations of the run-time interface, over the Fortran bridge
 // (bridge.h).  The fast path is the bridge's own operation; only when it
 // fails is the unit asked why, so that end of file, a unit that is not

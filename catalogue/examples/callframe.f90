@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The error state: where a failing routine leaves its number, and how a
 ! program reads it back; plus the library's version banner.
 program callframe_example

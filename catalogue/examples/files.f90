@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Files and directories: make a private temporary directory, write a file in
 ! it, test, describe, rename and list it, then remove everything again.
 program files_example

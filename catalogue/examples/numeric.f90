@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Random numbers, sorting and searching, and the bit and string helpers.
 module compare_functions
   implicit none

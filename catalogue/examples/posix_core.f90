@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Records, components, named constants, procedure handles and the user
 ! database of the POSIX binding.
 module core_example_procs

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Files, directories, descriptors and a child process through the POSIX
 ! binding, all inside a temporary directory that the program removes.
 program posix_files

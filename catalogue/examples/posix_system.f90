@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Signal sets and actions, the environment, system information, process
 ! times and a terminal query through the POSIX binding.
 module system_example_handlers

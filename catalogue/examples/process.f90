@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Environment, identity, commands and unit character I/O: set and read a
 ! variable of this process, scan by prefix, run shell commands, and write,
 ! reposition and read a stream file one character at a time.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Signals, the alarm and floating-point control: a Fortran handler for a
 ! system signal and for a QQ signal, a one-shot alarm, and the rounding
 ! mode and exception flags of this thread.

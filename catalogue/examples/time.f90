@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Dates, time values and timers: today's date in several forms, a time value
 ! split into fields and packed again, and the processor time of a loop.
 program time_example

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Arm Linux with Debian's cross compilers
 # (g++-aarch64-linux-gnu, gfortran-aarch64-linux-gnu); the test programs run
 # through qemu-aarch64 (qemu-user), with the target's libraries taken from

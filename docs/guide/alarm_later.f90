@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Calls a procedure later: alarm runs it once, after the seconds, on the
 ! library's own thread (no signal), while the program goes on.
 module later

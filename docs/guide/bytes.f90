@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Reads a file byte by byte with fgetc on a stream unit, counting lines.
 ! For long files a READ of a whole buffer (ACCESS='STREAM') is faster.
 program bytes

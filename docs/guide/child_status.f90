@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A child process's exit status: pxffork starts it, pxfwait waits for it,
 ! and pxfwifexited and ipxfwexitstatus decode the status.
 program child_status

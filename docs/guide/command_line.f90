@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The command line: the standard command_argument_count and
 ! get_command_argument, or ipxfargc and pxfgetarg of the POSIX binding.
 program command_line

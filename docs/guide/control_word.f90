@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The QQ floating-point control word (see the bit diagram in fpcw.svg):
 ! read it, change one field with its named mask, and set it back.
 program control_word

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Catches Ctrl-C (SIGINT): signalqq installs a handler for the QQ number
 ! SIG_INT. raiseqq sends the signal here to show the handler at work; a
 ! real program would set a flag in the handler and stop at a safe point.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The date and time as text: fdate for the ctime form, date4 for
 ! dd-Mon-yyyy, and the standard date_and_time for ISO digits.
 program date_text

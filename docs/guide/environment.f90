@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Reads and sets environment variables: getenvqq returns the value's
 ! length (0 when unset), setenvqq sets or removes a variable.
 program environment

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Checking for errors, by family: the UNIX-style file and unit routines
 ! return the error number (also kept for ierrno); the QQ routines return
 ! false, 0 or blanks and leave it in errno (getlasterrorqq); the POSIX

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Runs a program without a shell: pxffork, then pxfexecv in the child with
 ! the argument list; the parent waits. No text is interpreted by a shell.
 program exec_program

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A file's size, type and modification time: stati8 fills a 12-element
 ! INTEGER(8) array; INQUIRE gives the size in standard Fortran.
 program file_status

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Removes files by a wildcard pattern with delfilesqq (regular files only,
 ! never directories), and directories with deldirqq.
 program files_by_pattern

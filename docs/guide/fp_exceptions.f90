@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Floating-point exceptions. To report them, compute with the exceptions
 ! masked (the default) and read the raised flags afterwards: ieee_flags by
 ! name, or getstatusfpqq as bits. To stop at the first one, trap it with

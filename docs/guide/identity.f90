@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Who and where: the login name, the user and process numbers and the host.
 program identity
   use kavmor_port

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Legacy code that calls the routines without the module must declare the
 ! names that GNU Fortran also has as intrinsics EXTERNAL: otherwise the
 ! intrinsic is called, silently (its system returns 768 for exit 3).

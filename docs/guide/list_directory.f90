@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Lists the working directory, one getfileinfoqq call per entry.
 program list_directory
   use kavmor_port

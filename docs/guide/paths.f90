@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Path names: fullpathqq completes a relative name, splitpathqq splits one
 ! into directory, name and extension, findfileqq searches a path variable.
 program paths

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A POSIX record: pxfstructcreate makes a "stat" record, pxfstat fills it,
 ! the accessors read its components by name, pxfstructfree releases it.
 ! Every call reports through its IERROR argument.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A signal action through the POSIX binding: a "sigaction" record names the
 ! handler (by its handle from pxfgetsubhandle), a "sigset" record the
 ! signals held back while it runs, and SA_ flags; pxfsigaction installs it.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Random numbers: the standard random_number is the first choice; the
 ! library's rand and irand draw from one shared generator that srand seeds,
 ! so a seed repeats a sequence (for legacy code that relies on it).

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Tests, renames and removes files: access (a blank mode tests that the
 ! file exists), rename and unlink return 0 or the error number.
 program rename_remove

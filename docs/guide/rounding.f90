@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Sets the rounding direction by name with ieee_flags (the standard
 ! ieee_arithmetic module's ieee_set_rounding_mode does the same).
 program rounding

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Runs a command and waits for it: system returns the command's exit
 ! status. The shell interprets the text: never build it from user input.
 program run_command

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A scratch directory of the program's own, named with its process number
 ! so that two runs never share it, emptied and removed at the end.
 program scratch_dir

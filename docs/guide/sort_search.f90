@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Sorts an array and searches it: sortqq and bsearchqq take the array's
 ! address and a type code (declare the array VOLATILE: the compiler cannot
 ! see the call change it). qsort sorts any type with your comparison.

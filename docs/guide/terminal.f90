@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Tells whether standard input and output are a terminal (isatty), and the
 ! terminal's name (ttynam): for example to print colours or progress only
 ! to a person. Here, as in the tests, neither is a terminal.

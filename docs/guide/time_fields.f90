@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! From a time value (seconds since 1970) to calendar fields and back:
 ! gmtime for UTC, unpacktimeqq and packtimeqq for local time.
 program time_fields

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Times a loop: processor time with dtime (or the standard cpu_time), wall
 ! time with dclock (or the standard system_clock).
 program time_loop

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A user's entry of the user database: a "passwd" record filled by
 ! pxfgetpwuid, its strings read with pxfstrget.
 program user_entry

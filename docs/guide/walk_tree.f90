@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Walks a directory tree: a recursive subroutine lists each directory with
 ! getfileinfoqq and descends into its subdirectories.
 program walk_tree

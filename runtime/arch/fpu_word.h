@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The portable floating-point control and status word, as _control87 takes
 // and returns it (masks: a set bit keeps the exception from trapping; the
 // status word has the same bits, meaning raised).  Each architecture's

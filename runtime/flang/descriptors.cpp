@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C side of the Flang bridge (units.f90): descriptors of Flang units,
 // what the character primitives remember between calls, and the list of
 // units to flush.

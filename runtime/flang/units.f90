@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Bridge from the run-time layer onto LLVM Flang's own units: the
 ! primitives declared (and described) in runtime/bridge.h, in standard
 ! Fortran only: one character by non-advancing or stream I/O, POS= for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The descriptors behind gfortran units, for two things the bridge
 // (units.f90) cannot ask gfortran:
 // - which NEWUNIT units are connected: every open descriptor is handed to the

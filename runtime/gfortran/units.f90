@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Bridge from the run-time layer onto GNU Fortran's own units and intrinsics:
 ! the primitives declared (and described) in runtime/bridge.h.  Each is one
 ! intrinsic call or statement on the fast path; the C side (units.cpp) adds

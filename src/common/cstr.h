@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CHARACTER conversion helpers on top of allocCstr / deallocCstr / CstrToFstr.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error state and the failure-reporting rules of the routine families.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fortran ABI types, the export macro and the library's public prototypes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The version banner and the version queries.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Diagnostics: the message table and the error and warning printers.
 #include <errno.h>
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitting a name into its directory part and the name after the last "/".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the library calls but does not define: the Fortran run-time library
 // interface and the floating-point and random-number primitives.  The
 // stand-in platform layer (runtime/) implements exactly these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // search_path: does a directory hold an entry of exactly this name?
 #include <dirent.h>
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact-name lookup in one directory, shared by the file search routines.
 #pragma once
 

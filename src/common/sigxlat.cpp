@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QQ signal numbers and the system signals they stand for.
 #include "common/sigxlat.h"
 

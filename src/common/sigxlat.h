@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QQ signal numbering: lookups in sigXlatTable.  Both run in signal
 // context, so they only read the table.
 #pragma once

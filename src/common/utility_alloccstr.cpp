@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // allocCstr / deallocCstr: CHARACTER input to a temporary NUL-terminated string.
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CstrToFstr: a NUL-terminated string into a blank-padded CHARACTER variable.
 #include <string.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path resolution: the system's realpath when the whole name exists,
 // otherwise the longest prefix that resolves plus the rest as written,
 // with "." and ".." components removed from the text.

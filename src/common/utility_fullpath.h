@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Absolute names for paths that may not exist.
 #pragma once
 

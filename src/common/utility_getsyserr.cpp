@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The library's error number and the calling thread's errno, for Fortran.
 #include <errno.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wildcard matching with single-star backtracking: linear for one "*",
 // never worse than pattern length times name length.
 #include "common/wildcard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Wildcard names of the file search: "?" is one character, "*" any run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tzset on change only.  Two kinds of change matter: TZ now says something
 // else than when the rules were read, and someone else (mktime, localtime,
 // the program's own calls) has had the C library read other rules since.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C library's time-zone rules, re-read only when TZ may have changed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // access_: can the caller read, write or execute a file?
 #include <ctype.h>
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // alarm_: calls a Fortran procedure once after a number of seconds, from the
 // library's one alarm thread.  No signal is involved.
 #include <pthread.h>

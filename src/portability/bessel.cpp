@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bessel functions of the first and second kind from the C library's
 // mathematics functions, evaluated in REAL(8).  Only the Y functions guard
 // against an infinite argument.

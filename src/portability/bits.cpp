@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Single-bit operations, shifts, complements and the merge under a mask.
 // Bit numbers and counts are taken as unsigned, so a negative one is out of
 // range; everything is done on unsigned words to keep each shift defined.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // chdir_: change the working directory.
 #include <errno.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // chmod_: change permission bits, by an octal number or one symbolic clause.
 #include <errno.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kind conversions between the integer and real kinds.  Conversions to REAL
 // round to nearest in every rounding mode.
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions of a time value: ctime text and the nine-element field arrays.
 #include <string.h>
 #include <time.h>

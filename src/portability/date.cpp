@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current date and time of day, as numbers and as text.
 #include <stdio.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positive differences, the absolute value and remainder of the integer
 // kinds, and the largest INTEGER(4).  Integer arithmetic wraps.
 #include "common/fortran.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getcwd_: the working directory into a CHARACTER variable.
 #include <errno.h>
 #include <stdlib.h>

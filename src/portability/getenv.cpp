@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getenv_, scanenv_: environment variables by name and by name prefix.
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hostnam_, hostnm_: the host name into a CHARACTER variable.
 #include <errno.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getlog_, getpid_, getuid_, getgid_: who and which process is running.
 #include <errno.h>
 #include <pwd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_flags_: reads and changes the rounding direction, rounding precision
 // and exception traps of the calling thread, and reports raised exceptions.
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_handler_: Fortran procedures for trapped floating-point exceptions,
 // and the SIGFPE handler that calls them and ends the program.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lnblnk_: the position of the last character that is not a blank.
 #include "common/cstr.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integer to REAL conversion rounded to the nearest representable value
 // (ties to even) whatever rounding mode the caller has set: the processor's
 // own conversion follows the current mode.

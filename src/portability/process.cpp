@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // abort_, exit_, system_, sleep_: ending the program, running commands, pausing.
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qsort_ and its INTEGER(4) variants: the C library's qsort_r with a Fortran
 // INTEGER(2) comparison function.
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UNIX-style random numbers: the shared generator behind a flag argument,
 // the self-contained congruential generator of ran_, and the C library's rand.
 //

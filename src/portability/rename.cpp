@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rename_: rename a file, replacing an existing target as rename(2) does.
 #include <errno.h>
 #include <stdio.h>

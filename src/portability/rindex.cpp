@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rindex_: the last occurrence of a substring; trailing blanks count in both.
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting the real-time clock from local date or time-of-day fields.
 #include <errno.h>
 #include <time.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // signal_, kill_ and the dispatcher that calls a Fortran handler with the
 // signal number by reference.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stat_, lstat_, fstat_ and their INTEGER(8) forms: the 12-element status array.
 #include <errno.h>
 #include <stdint.h>

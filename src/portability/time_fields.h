@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Local calendar fields shared by the date, clock-setting, packed-time and
 // timer routines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Processor-time, wall-clock and time-of-day timers.
 #include <stdint.h>
 #include <stdio.h>

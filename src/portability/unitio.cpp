@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fgetc_, fputc_, getc_, putc_, flush_, fseek_, ftell_, getpos_ and their
 // INTEGER(8) variants: single characters and positions on Fortran units.
 #include <errno.h>

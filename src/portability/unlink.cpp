@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // unlink_: remove a name from the file system.
 #include <errno.h>
 #include <unistd.h>

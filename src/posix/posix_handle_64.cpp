@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handle tables: INTEGER(4) handles naming library-owned objects and
 // Fortran procedures.  handle = block index * 256 + slot + 1; slot 255 of a
 // block links the next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the PXF families share: error codes, the handle table's typed entries,
 // the eleven record layouts, the record resolver and the first-word matcher.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // String results of the environment, login and terminal-name routines.
 #pragma once
 

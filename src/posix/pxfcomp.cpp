@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Component accessors: a record's components read and written by name.
 #include <errno.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named constants: the values of the system's symbolic constants on Linux
 // (x86-64's, and 64-bit Arm's where they differ) and the binding's own codes,
 // looked up by name.

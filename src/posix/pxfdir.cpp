@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF directory streams: opendir, readdir into "dirent" records, rewind, close.
 #include <dirent.h>
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF environment variables and command-line arguments.
 #include <errno.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF exec routines: Fortran CHARACTER arrays marshalled into argument and
 // environment vectors for execv, execve and execvp.
 #include <errno.h>

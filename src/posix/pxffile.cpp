@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF file operations: open, create, link, rename, remove, modes, owners,
 // times, status and path limits.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF user, group and process-group identity, and the login name.
 #include <errno.h>
 #include <limits.h>

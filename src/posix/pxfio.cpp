@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF descriptor routines (dup, close, read, write, seek, pipe, fcntl) and
 // the unit routines bridging descriptors and characters to Fortran units.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first-word rule of structure, component and constant names: the
 // characters before the first blank, compared without regard to case.
 #include "posix/pxf_internal.h"

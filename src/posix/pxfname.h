@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Name lookup by the first-word rule: the argument's first word is taken and
 // folded to lower case once, as two words of key, and found in a table
 // indexed at compile time, so a name costs the same wherever its row is.

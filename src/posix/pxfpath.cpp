@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PXF path convention shared by every PXF routine that takes a name.
 #include "posix/pxfpath.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conventions every PXF operation shares: the IERROR of a system call and
 // the PXF path convention (a CHARACTER name with an explicit INTEGER(4)
 // length ILEN, 0 meaning the hidden length less trailing white space).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF process routines: fork, wait, signals to processes, alarm, pause,
 // sleep, process ids, program end and the wait-status functions.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user and group database: entries copied into "group" and "passwd"
 // records, which own every string they hold.  Lookups use the reentrant forms
 // with a buffer of the call's own, so threads looking up at once never share

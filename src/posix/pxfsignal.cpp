@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF signal sets, the process signal mask, pending and suspended signals,
 // and signal actions with Fortran procedures as handlers.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Structure records: creation, deep copy and release, the record resolver, and
 // the static handles of Fortran procedures.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF terminal names, system identification, time of day, process times,
 // configurable system values and two small integer and string utilities.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF terminal control: attributes through "termios" records, line speeds,
 // line control and the terminal's foreground process group.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // delfilesqq_: delete the regular files of a directory that match a wildcard.
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Directory QQ routines: change, make, remove and read directories; rename
 // files and set their times.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drive QQ routines: this system has no drives, so they report failure or
 // an empty list and ignore their arguments.
 #include "common/cstr.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getenvqq_, setenvqq_: environment variables, QQ style.
 #include <stdlib.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // findfileqq_: a file by name, in its own directory or along a search-path variable.
 #include <errno.h>
 #include <stdlib.h>

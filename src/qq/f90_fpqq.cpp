@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point control and status words in the 16-bit x87 layout,
 // translated to and from the primitives' word, and matherrqq_.
 #include <stdint.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getfileinfoqq_, getfileinfoqqi8_: list the entries of a directory that
 // match a wildcard, one call per entry, in a file information record.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fullpathqq_, splitpathqq_: complete a path name, and split it into parts.
 #include <errno.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sleepqq_, beepqq_, establishqq_, seterrormodeqq_.
 #include <stdio.h>
 #include <sys/select.h>

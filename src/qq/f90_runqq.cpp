@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // systemqq_, runqq_: running a shell command or a program.
 #include <stdint.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // signalqq_, raiseqq_ and the dispatcher that calls a QQ handler with its
 // arguments by value.
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sortqq_ and bsearchqq_: sorting and binary search of arrays of one of the
 // element kinds named by a type code.
 //

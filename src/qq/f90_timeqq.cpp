@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packed times: INTEGER(4) seconds since the epoch from local calendar fields.
 #include <stdint.h>
 #include <time.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The catalogue lists exactly the library's interface (the copy of the ABI
 # lists kept beside this script), the committed reference and pictures are
 # current, and the manual is complete.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Compares the library's dynamic symbol table with the export lists that the
 # build generates from the routine catalogue: every listed symbol must be
 # exported, and nothing else.

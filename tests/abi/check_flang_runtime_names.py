@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The catalogue's lists of the external names that each Flang release's own
 run-time defines are exact for the releases at hand.  The Flang flavour
 gives every routine of such a name a second name for its modules, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The catalogue's lists of the library's names that a compiler also knows
 as intrinsics are exact for each compiler release at hand: the README and
 the reference tell users to declare exactly those names EXTERNAL (or to use

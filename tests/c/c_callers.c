@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* A C program, built with the C compiler (gcc here), that includes <kavmor.h>
  * and calls every routine of the C convention, and the random routine whose
  * symbol C can only reach through the header's assembler label. */

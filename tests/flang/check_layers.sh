@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Each flavour's library loads its own layer only: the file names differ,
 # and each library refuses the other flavour's layer even under its own
 # layer's name (each layer's exports carry a version node of its own).

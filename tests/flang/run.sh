@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, builds tests/flang (the client
 # programs and the examples) with one LLVM Flang release against it and
 # runs them; before that, the user's builds with pkg-config: shared, fully

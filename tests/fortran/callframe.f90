@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The call-frame routines from a real Fortran caller, through explicit interfaces.
 program callframe
   use kvtest_check

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A program's objects call the library's routines, not GNU Fortran's
 # intrinsics of the same names: every SYMBOL is referenced and no
 # _gfortran_ routine of that name is.

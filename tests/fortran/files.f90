@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! File routines as a Fortran user calls them: make a directory, list it with
 ! a wildcard, read a status array, complete and split path names, read the
 ! working directory, clean up.

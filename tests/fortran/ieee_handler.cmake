@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each trap's run prints its handler call; the parent prints the last line
 # only when every run ended with status 9.  On 64-bit Arm the processor may
 # keep no trap enables: then the program shows the set refused.

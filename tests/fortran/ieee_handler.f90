@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A Fortran procedure for trapped floating-point exceptions.  Run without
 ! arguments, the program runs itself once per trap and checks that each
 ! run ended with status 9; run with a trap name, it traps.

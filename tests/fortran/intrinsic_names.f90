@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Through the modules, names that gfortran also knows as intrinsics reach the
 ! library.  Each check rests on something only the library does: it records
 ! failures in the run-time error status, ends ctime's text with a newline,

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Legacy code without the modules, as it is found: the routines are declared
 ! by type only.  Names that GNU Fortran also has as intrinsics reach the
 ! library only when declared EXTERNAL; each check rests on something only the

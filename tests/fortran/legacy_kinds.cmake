@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A procedure of the wrong form for alarm is a compile error: its program is
 # built only by this test, which passes when the compiler refuses it for
 # want of a matching form of the generic.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Older code as it was written, through the modules: the `$` spellings of
 ! the named values and of the file information record, the kinds such code
 ! declares (an INTEGER(4) listing handle and sort count, INTEGER(8) POSIX

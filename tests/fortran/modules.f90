@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! One call of every shape of interface the modules declare, checked.
 module modules_compare
   implicit none

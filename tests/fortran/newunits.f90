@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Units the program got by NEWUNIT, numbered far from the first one, keep
 ! every byte in its place around a command, a fork and an exec, whether the
 ! unit writes to a file or to a pipe; and unit numbers that name no unit

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Random numbers, bit and numeric helpers from a real Fortran caller:
 ! omitted optional arguments, hidden lengths and the kinds of each routine.
 program numeric

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Output written before a command, a fork or an exec keeps its place: with
 ! standard output and a unit both redirected to files (as in a batch job),
 ! a command sees what was written before it, nothing is lost with the

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Environment, identity and process routines from a real Fortran caller:
 ! hidden lengths, an omitted optional argument, LOGICAL and INTEGER(2)
 ! results, and a CHARACTER function.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The road of a PXF request from a real Fortran caller: a record made, its
 ! components written and read by name, constants looked up, a procedure named
 ! by a handle and called, the record released.

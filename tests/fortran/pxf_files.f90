@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! PXF files and directories from a Fortran program: file status through a
 ! "stat" record, the file-type tests, a directory stream.
 program pxf_files

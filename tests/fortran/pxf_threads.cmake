@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # An OpenMP program, run at 8 and at 15 threads.  GNU Fortran always brings its
 # OpenMP run-time; a compiler without one builds the program for one thread.
 if(CMAKE_Fortran_COMPILER_ID STREQUAL "GNU")

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! An OpenMP program whose threads each create, fill, read back and free their
 ! own "stat" records, read a directory through their own streams, look up a
 ! user and read the command line, all at once.  Every value read back must be

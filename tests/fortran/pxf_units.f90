@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The PXF unit routines on units this program opened itself, descriptors
 ! handed to units, and how pxfexit and pxffastexit treat buffered output.
 program pxf_units

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Reads its own command line through ipxfargc/pxfgetarg; CTest passes three words.
 program pxfargs
   use kavmor_posix

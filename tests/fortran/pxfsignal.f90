@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Installs a Fortran subroutine as the action of SIGUSR1 through a procedure
 ! handle and a "sigaction" record, then raises the signal.
 module pxfsignal_state

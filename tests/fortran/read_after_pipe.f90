@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! A character read after a formatted READ on a unit that has no position
 ! (standard input from a pipe, the read end of a pipe) is the one after
 ! what READ took: a record end reads as a newline, then end of file.  And a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiled as a user's program is: any warning of gfortran -Wall fails it.
 target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:Fortran>:-Wall ${KAVMOR_WERROR_FLAG}>)
 # Through the module, names GNU Fortran also has as intrinsics are the library's.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Written the way real programs call the library through its modules: the
 ! file information records, masks of the QQ floating-point words, INTEGER(2)
 ! and INTEGER(8) variables given to the base names, and the routines whose

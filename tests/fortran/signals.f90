@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Signal handlers, the alarm timer, IEEE modes and the QQ control word from
 ! a real Fortran caller, through the library's interface module.
 module signal_state

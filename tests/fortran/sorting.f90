@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Sorting and searching from a real Fortran caller: qsort with INTEGER(2)
 ! comparison functions, sortqq and bsearchqq on addresses taken with LOC.
 module sorting_compare

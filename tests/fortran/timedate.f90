@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Dates, times and timers from a Fortran program, as a user would print them.
 program timedate
   use kavmor_port

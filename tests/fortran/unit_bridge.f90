@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The run-time unit operations on units this program opened itself.  Where
 ! the compiler's run-time has no byte position to move a formatted unit to
 ! (Flang), the seek is refused and leaves the unit where it was; the byte

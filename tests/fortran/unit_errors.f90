@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Character I/O on units that cannot take it: a failure is reported as one,
 ! never as end of file or success, and leaves the unit as it was.  And the
 ! routines start exactly where formatted READ left off.  Where the

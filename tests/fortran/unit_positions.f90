@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Positions and output of units in the cases each run-time finds hardest:
 ! scratch units, units opened for writing only, formatted units opened for
 ! reading only, a device that refuses every byte, long lines written a

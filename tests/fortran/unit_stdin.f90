@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Standard input and pipes byte by byte, and output around a command.  The
 ! program runs itself with standard input from a file and from a pipe, and
 ! standard output to a file and to a pipe; each run reads its input through

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Character I/O and positioning on units this program opened itself.  Where
 ! the compiler's run-time has no byte position to move a formatted unit to
 ! (Flang), fseek of a formatted unit fails as any failing seek does and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // chmod_'s mode text, octal and symbolic, against the grammar: the file's
 // mode afterwards (or the refusal, and its error state) must be what the
 // rules give for the mode it had before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // allocCstr and CstrToFstr against their rules: what is trimmed, what is
 // copied, when the text counts as cut, and which error each case records.
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // setenvqq_, getenvqq_, getenv_ and scanenv_ over a sequence of calls on
 // variables named KVF...: each call's result and outputs against the rules,
 // scanenv_ against a model of its scan state.  Every run starts from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getfileinfoqq_ and getfileinfoqqi8_ listings of a fixed directory tree:
 // every matching entry once, in the directory's own order, each record
 // filled from the entry's status, and the handle's end state as the rules

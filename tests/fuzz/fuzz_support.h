@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: a failed rule ends the run with a message
 // (libFuzzer keeps the input), the recorded status, and a private working
 // directory for the targets that touch files.

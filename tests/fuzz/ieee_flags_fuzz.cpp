@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_flags_'s word parser and its table: for any four arguments the
 // result, the word in out and the floating-point modes afterwards must be
 // what the table gives.  Exceptions stay masked around every call, so a

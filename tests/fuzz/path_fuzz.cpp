@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Path resolution (__kavmor_resolve_unix_path), fullpathqq_ and
 // splitpathqq_ on names built from the parts of a small tree (existing and
 // missing names, files used as directories, ".", "..", repeated slashes,

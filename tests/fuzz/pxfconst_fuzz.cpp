@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pxfconst_, ipxfconst_ and pxfisconst_ against the table's names and the
 // first-word rule: a known name gives its row's value and IERROR 0 through
 // all three, anything else IVAL -1 and ENONAME, and errno stays alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PXF path convention (ILEN against the hidden length, which counts in
 // 32 bits; 0 meaning the argument less trailing white space) through the
 // shared helper and an exported routine, and the first-word rule through

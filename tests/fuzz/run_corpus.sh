@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a fuzz target once over every file of its seed corpus (no fuzzing):
 # a crash or a broken rule on any of them fails the test.
 set -eu

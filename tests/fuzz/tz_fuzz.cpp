@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ltime_, unpacktimeqq_, ctime_, pxflocaltime_ and packtimeqq_ over a
 // sequence of steps that change TZ (setenv, putenv, setenvqq_, unsetenv),
 // touch other variables, and have the C library read zone rules behind the

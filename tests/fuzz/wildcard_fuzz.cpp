@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wildcard matcher of the file search against the language's model.
 #include "common/wildcard.h"
 #include "fuzz_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wildcard language written out as plainly as possible, to judge the
 // library's matcher by: "?" one character, "*" any run, all else itself.
 #pragma once

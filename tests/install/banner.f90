@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! The smallest user program: built against an installed library the way a
 ! user builds one, it prints the library's banner.  Written as older code
 ! writes it (a `$` name, an INTEGER(4) listing handle, ctime of time()), it

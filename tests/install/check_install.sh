@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and builds a Fortran program
 # against it the way a user does: gfortran prog.f90 $(pkg-config ...).
 set -euo pipefail

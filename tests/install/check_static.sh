@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and links programs fully
 # statically against it with `pkg-config --static`, as an HPC site would.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """An editor's language server shows a routine's description on hover.
 
 Usage: fortls_hover.py PREFIX [FORTLS]

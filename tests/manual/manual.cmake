@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The manual's programs: every per-routine example (catalogue/examples/<family>/)
 # and every program of the guide (docs/guide/) is built and run with gfortran
 # and with each Flang release, and must print its "! Output:" block.  One test

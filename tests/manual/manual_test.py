@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The manual's machinery: the example format, the output check, the
 guide's quotations and what the generator makes of examples and SEE ALSO.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Builds and runs example programs and checks what they print.
 
 Usage: run_examples.py --fc COMPILER [--flags "FLAGS"] [--pkg-config PREFIX NAME]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operations that raise each floating-point exception, and a fixture that
 // leaves the calling thread's control word and flags as it found them.
 #pragma once

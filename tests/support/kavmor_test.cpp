@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kavmor_test.h"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers: blank-padded CHARACTER buffers, the recorded error status,
 // per-test temporary directories and forked children.
 #pragma once

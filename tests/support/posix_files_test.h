@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers of the PXF file, directory and descriptor suites: a
 // structure record for the length of a test, read through the accessors.
 #pragma once

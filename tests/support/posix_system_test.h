@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the signal, environment, identity, system and terminal tests.
 #pragma once
 

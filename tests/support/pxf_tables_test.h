@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixture of the PXF core suites: every test starts from freshly set-up
 // handle tables, as a new program would, and reaches records through the
 // Fortran entry points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 283 names of the PXF constant table, in table order; the unit test
 // and the lookup benchmark share this one list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sanitizer settings for every test program of the sanitizer build.  The
 // library installs its own handlers for SIGFPE, SIGILL and SIGABRT and tests
 // expect the system's ending for them, so the sanitizer leaves those alone.

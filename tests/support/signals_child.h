@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forked children for the signal, trap and alarm tests.  What the child
 // observes (procedure calls, results) goes back to the parent through a
 // pipe, so the parent can check it after the child has ended in any way.

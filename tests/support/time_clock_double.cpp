@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A preloaded stand-in for the system clock, for the time tests only.
 //
 // clock_settime never reaches the machine's clock as root: with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers of the time suites: zones to run in, and forked children that carry
 // their own TZ and clock-double settings (tests/support/time_clock_double.cpp).
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the alarm routine into the test program with thread creation bound
 # to an undefined weak symbol, which the program's own alarm_ then uses.
 target_sources(${test} PRIVATE ${PROJECT_SOURCE_DIR}/src/portability/alarm.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // alarm_ in a process without thread creation: this program carries its
 // own copy of the alarm routine, built with thread creation bound to a
 // symbol that nothing defines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // alarm_: the alarm thread, the seconds-left arithmetic and re-arming from
 // inside the procedure.  Every case runs in a child, so each starts idle.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bessel functions: the C library's values, and the Y functions' infinity guard.
 #include <dlfcn.h>
 #include <gtest/gtest.h>

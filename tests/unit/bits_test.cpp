@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Single-bit operations, shifts, complements and merges.
 #include <gtest/gtest.h>
 #include <string.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CHARACTER conversion, error queries, diagnostics and version routines.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kind conversions.
 #include <fenv.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ctime_, gmtime_ and ltime_ on fixed time values, in UTC and in Auckland.
 #include <errno.h>
 #include <gtest/gtest.h>

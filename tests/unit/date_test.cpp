@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current date and time of day as numbers and texts: fixed instants
 // through the clock double, and agreement with the C library on the real clock.
 #include <errno.h>

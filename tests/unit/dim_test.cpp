@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Positive differences, jabs_, jmod_ and inmax_.
 #include <gtest/gtest.h>
 #include <math.h>

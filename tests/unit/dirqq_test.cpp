@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Directory and drive QQ routines.
 #include <errno.h>
 #include <gtest/gtest.h>

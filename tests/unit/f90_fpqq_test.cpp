@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QQ control and status words and matherrqq_.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // signalqq_, raiseqq_ and the by-value dispatcher with its SIGFPE subcodes.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Packed times: round trips, normalisation by mktime, and dates that do not fit.
 #include <gtest/gtest.h>
 

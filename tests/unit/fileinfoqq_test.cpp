@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getfileinfoqq_, getfileinfoqqi8_, findfileqq_, delfilesqq_, search_path
 // and the wildcard names they share.
 #include <dirent.h>

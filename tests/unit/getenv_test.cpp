@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Environment variables: lookups by name, setting and removing, prefix scans.
 // Each test works on the environment of a forked child.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Login name and host name into CHARACTER variables.
 #include <errno.h>
 #include <gtest/gtest.h>

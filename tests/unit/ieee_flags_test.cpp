@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_flags_: its vocabulary, results and out texts.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_handler_: word recognition, the slots, and the trap dispatcher that
 // calls the procedure and ends the program.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ieee_flags_, ieee_handler_ and the QQ word routines over a double of the
 // floating-point primitives: it keeps every bit it is given (the precision
 // field 0x30000 included, which the hardware cannot hold) and logs each

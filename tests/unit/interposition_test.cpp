@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program may define functions with the names the library exports; the
 // library's own calls still reach its own definitions.
 #include <gtest/gtest.h>

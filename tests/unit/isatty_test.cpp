@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // isatty_, ttynam_: the terminal behind a Fortran unit.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // access_, chdir_, chmod_, getcwd_, rename_, unlink_.
 #include <errno.h>
 #include <gtest/gtest.h>

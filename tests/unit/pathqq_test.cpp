@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fullpathqq_, splitpathqq_ and the path resolution beneath them.
 #include <errno.h>
 #include <gtest/gtest.h>

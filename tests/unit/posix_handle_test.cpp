@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handle tables: numbering, resolution, freeing, growth and the hooks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending the program, running commands and programs, pausing.
 #include <dlfcn.h>
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Component accessors: classes, widening and narrowing, strings, arrays, errors.
 #include <errno.h>
 #include <ctype.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named constants: the table against the system headers, and the lookup rules.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF directory streams and the handles they share with structure records.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF exec routines: CHARACTER arrays into argument and environment vectors.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF file operations and the PXF path convention they share.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF descriptor routines and the unit routines' answers on bad units.
 #include <errno.h>
 #include <fcntl.h>

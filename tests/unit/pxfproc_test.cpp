@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF process routines: fork, wait, kill, alarm, pause, sleep, ids, program
 // end, and the wait-status functions.  Whatever ends or signals a process
 // runs in a child.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The user and group database: lookups into records that own their copies.
 #include <errno.h>
 #include <grp.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF signal sets, the signal mask, pending and suspended signals and signal
 // actions.  Everything that changes signal state runs in a forked child.
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Structure records: create, copy, free, and procedure handles.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF terminal names, system information, times, sysconf and utilities.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PXF terminal control on a pseudo-terminal the test opens, and on a pipe.
 #include <errno.h>
 #include <fcntl.h>

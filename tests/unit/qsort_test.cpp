@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // qsort_ and its variants with INTEGER(2) comparison functions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random-number routines: flag handling over the shared generator, the
 // arithmetic of ran_, the seed conversions.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rindex_: the last occurrence of a substring, trailing blanks significant;
 // lnblnk_: the last character that is not a blank.
 #include <gtest/gtest.h>

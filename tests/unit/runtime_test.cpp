@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stand-in platform layer: recorded status, FPU words, the generator,
 // units and the command line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock setters.  The machine's clock is never touched: refusals come from
 // the kernel in a child that gave up root, successes are recorded by the
 // preloaded clock double.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // signal_, kill_ and the by-reference dispatcher.
 #include <errno.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sortqq_ and bsearchqq_: orderings, the exact Shell sort result on every
 // route, refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // stat_, lstat_, fstat_ and their INTEGER(8) forms.
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Preloads the clock test double (tests/support/time_clock_double.cpp) into
 # the suite ${test}: it records clock_settime instead of setting the clock and
 # can pin the wall clock and the processor count in a forked child.

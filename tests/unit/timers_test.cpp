@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timers.  Wall-clock routines run on the clock double's pinned clock; the
 // processor-time routines run in fresh children, so each starts with its
 // processor count and snapshot slots unset.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // getc_ and putc_ always use the standard units; fgetc_ and fputc_ on a unit
 // nobody connected.  Positioning on opened units is covered by the Fortran
 // client program tests/fortran/unitio.f90.

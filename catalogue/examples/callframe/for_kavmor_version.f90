@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: for_kavmor_version, for_tusnel_version
 ! The library's banner and the run-time layer's version text.
 program for_kavmor_version_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ierrno, getlasterror, getlasterrorqq
 ! Where a failure's number goes: UNIX-style file routines store it for
 ! ierrno; QQ routines leave it in errno, read with getlasterrorqq.

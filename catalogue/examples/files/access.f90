@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: access
 ! Tests a file's existence (a blank mode) and read and write access. A missing
 ! file reports 22: access reduces the system's error numbers to a few values.

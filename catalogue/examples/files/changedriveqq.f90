@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: changedriveqq, getdrivesqq, getdrivesizeqq, getdrivesizeqqi8
 ! This system has no drives: the drive routines fail and write nothing.
 program changedriveqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: chdir, getcwd
 ! Moves into a new directory and reads the working directory's name.
 program chdir_example

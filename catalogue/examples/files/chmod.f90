@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: chmod
 ! Sets permission bits with an octal mode and with a symbolic clause.
 program chmod_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: delfilesqq
 ! Deletes the regular files that match a pattern and counts them.
 program delfilesqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: findfileqq
 ! Finds a file in the directories of an environment variable (here PATH).
 program findfileqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: fullpathqq, splitpathqq
 ! Completes a name from the working directory and splits it into parts.
 program fullpathqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getfileinfoqq, getfileinfoqqi8
 ! Lists the entries that match a pattern, one call per entry; the handle
 ! tells the end of the listing (FILE_LAST) from a failure (FILE_ERROR).

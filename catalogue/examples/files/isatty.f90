@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: isatty, ttynam
 ! Asks whether standard input is a terminal, and for the terminal's name.
 program isatty_example

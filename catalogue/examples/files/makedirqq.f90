@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: makedirqq, changedirqq, getdrivedirqq, deldirqq
 ! The QQ directory routines return true or false; errno tells why.
 program makedirqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: rename, unlink
 ! Renames a file, then removes it; both return 0 or the error number.
 program rename_example

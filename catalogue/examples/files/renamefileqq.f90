@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: renamefileqq
 program renamefileqq_example
   use kavmor_port

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: setfileaccessqq
 ! Desktop attributes have no counterpart here: use chmod for permissions.
 program setfileaccessqq_example

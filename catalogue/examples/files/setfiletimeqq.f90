@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: setfiletimeqq
 ! Sets a file's access and modification times to a packed time.
 program setfiletimeqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: stat, lstat, fstat
 ! Reads a file's size, type and times into the 12-element status array.
 program stat_example

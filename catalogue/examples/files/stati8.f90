@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: stati8, lstati8, fstati8
 ! The INTEGER(8) status array describes files of any size.
 program stati8_example

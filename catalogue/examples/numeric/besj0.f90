@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: besj0, besj1, besjn, dbesj0, dbesj1, dbesjn
 ! Bessel functions of the first kind; the REAL(4) forms compute in REAL(8)
 ! and round the result.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: besy0, besy1, besyn, dbesy0, dbesy1, dbesyn
 ! Bessel functions of the second kind; an infinite argument gives 0.
 program besy0_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: bis, bisi8, bic, bici8, bit, biti8
 ! Bits count from 0 at the least significant bit; a bit number outside the
 ! word leaves it unchanged (bis, bic) or tests as 0 (bit). The generic

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: complint, complreal, compllog, csmg
 ! Bitwise complements and a merge under a mask.
 program complint_example

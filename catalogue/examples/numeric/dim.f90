@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: dim, ddim, iidim, jdim
 ! Positive differences: x - y when x is above y, else 0. The integer forms
 ! differ when the difference overflows: iidim compares the operands,

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: drand, drandm
 ! The flag chooses: 0 the next number, 1 a restart, any other value a new seed.
 program drand_example

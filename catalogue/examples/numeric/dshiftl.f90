@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: dshiftl, dshiftr
 ! Shifts of the 128-bit value i:j: dshiftl keeps its upper 64 bits,
 ! dshiftr its lower 64 bits.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ifloati, ifloatj, dfloati, dfloatj, idfloat, dfloatk, cdfloat
 ! Conversions of integers to REAL(4) and REAL(8), rounded to the nearest
 ! representable value, and the widening of a REAL(4).

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: irand, irandm
 ! With a flag irand gives 0 to 2147483647; without one, the next number
 ! modulo 32768, leaving the seed alone.

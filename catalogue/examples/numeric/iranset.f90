@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: iranset, ranset, dranset, ranget, iranget
 ! Save the shared generator's seed, draw, and resume from the saved seed.
 program iranset_example

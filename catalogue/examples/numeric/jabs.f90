@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: jabs, jmod, inmax
 ! jmod's remainder takes the sign of the dividend, as MOD does.
 program jabs_example

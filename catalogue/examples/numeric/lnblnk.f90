@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: lnblnk, rindex
 ! Trailing blanks count in rindex's arguments; only blanks count as blank
 ! for lnblnk.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: long, short, intc
 ! long widens an INTEGER(2) with its sign; short and intc keep the low 16
 ! bits of an integer of any kind.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: qsort, qsort_ii, qsort_il
 ! The generic qsort picks the specific routine from the kinds of the count
 ! and size: INTEGER(8) both (qsort), INTEGER(4) both (qsort_ii), or an

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ran
 ! ran's whole state is the seed variable, so two variables give two
 ! independent, repeatable sequences.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: rand, msportlib_random_
 ! rand without a flag gives the next number and leaves the seed alone;
 ! msportlib_random_ is rand with the flag required.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: shiftl, lshift, shiftr, rshift
 ! shiftr shifts in zeros, rshift copies of the sign bit; a count above 31
 ! gives 0.

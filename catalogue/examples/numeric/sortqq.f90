@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: sortqq, bsearchqq
 ! The array goes by its address, so it is VOLATILE: the compiler cannot see
 ! sortqq change it. A refused call sets the count to 0 and errno.

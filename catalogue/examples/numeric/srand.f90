@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: srand, ranf
 ! srand seeds both the shared generator and the C library's generator
 ! behind ranf, which returns a whole number, not a fraction.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfaintget, pxfaintset, pxfaint8get, pxfaint8set
 ! The one integer array component is c_cc of a "termios" record, NCCS (32)
 ! control characters; a count above 32 is cut to 32 and reported.

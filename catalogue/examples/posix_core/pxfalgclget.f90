@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfalgclget, pxfalgclset, pxfelgclget, pxfelgclset, pxfacharget, pxfacharset, pxfecharget, pxfecharset
 ! No structure record has a LOGICAL or single-character array component:
 ! the array (a) and element (e) forms always report ENONAME.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfarealget, pxfarealset, pxferealget, pxferealset, pxfadblget, pxfadblset, pxfedblget, pxfedblset
 ! No structure record has a REAL array component: the array (a) and element
 ! (e) forms for REAL(4) and REAL(8) always report ENONAME.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfastrget, pxfastrset, pxfestrset
 ! No record has a string array component that these reach: they report
 ! ENONAME. The members of a "group" record are read with pxfestrget and

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfconst, ipxfconst, pxfisconst
 ! Named constants by name at run time; the first word of the argument
 ! counts and letter case does not. An unknown name gives -1 and ENONAME.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfeint8get, pxfeint8set
 ! The INTEGER(8) element forms reach no component and report ENONAME; an
 ! element of c_cc is read with pxfeintget, or all of them with pxfaint8get.

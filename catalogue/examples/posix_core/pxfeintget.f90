@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfeintget, pxfeintset
 ! One element of c_cc, numbered 1 to 32 (element i is the system's control
 ! character i - 1).

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfestrget
 ! The members of a "group" record, numbered 1 to gr_nmem; a number beyond
 ! the last member gives EARRAYLEN.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetgrgid, pxfgetgrnam
 ! Look a group up by number, then by the name found; an unknown group gives
 ! ENOENT and leaves the record unchanged.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetpwuid, pxfgetpwnam
 ! The user database entry of the calling user, then of a user by name.
 program pxfgetpwuid_example

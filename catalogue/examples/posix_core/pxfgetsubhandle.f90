@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetsubhandle, pxfcallsubhandle
 ! A subroutine's static handle, the value a "sigaction" record's
 ! sa_handler takes, and a call through it.

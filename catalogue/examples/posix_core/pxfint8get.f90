@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfint8get, pxfint8set
 ! INTEGER(8) access: every component's value fits; a 32-bit component
 ! refuses a value outside the INTEGER(4) range.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfintget, pxfintset
 ! INTEGER(4) access to integer components; a 64-bit component is read only
 ! when its value fits (use pxfint8get for sizes and times).

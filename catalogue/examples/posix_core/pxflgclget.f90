@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxflgclget, pxflgclset, pxfcharget, pxfcharset
 ! No structure record has a LOGICAL or single-character component: these
 ! accessors always report ENONAME. Strings go through pxfstrget/pxfstrset.

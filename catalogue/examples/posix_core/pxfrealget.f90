@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfrealget, pxfrealset, pxfdblget, pxfdblset
 ! No structure record has a REAL component: these accessors exist so that
 ! programs written for the full binding link, and always report ENONAME.

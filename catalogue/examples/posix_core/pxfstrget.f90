@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfstrget, pxfstrset
 ! pxfstrset stores the first ILEN characters less their trailing blanks;
 ! pxfstrget gives the full length and reports ETRUNC when the variable is

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfstructcopy
 ! A copy of a "passwd" or "group" record is deep: it keeps its own strings.
 ! Both records must be of the type named.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfstructcreate, pxfstructfree
 ! A record lives from pxfstructcreate to pxfstructfree, which sets the
 ! handle variable to 0. The type name's letter case does not matter.

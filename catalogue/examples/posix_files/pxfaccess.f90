@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfaccess, pxfchmod
 ! pxfaccess answers with IERROR: 0 when the access is granted. Root may
 ! read and write whatever the mode says, so the example tests existence

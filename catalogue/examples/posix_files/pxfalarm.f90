@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfalarm, pxfpause
 ! An alarm one second ahead, and a pause until its SIGALRM has run the
 ! handler; pxfpause then returns EINTR. pxfalarm(0) cancels an alarm and

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfchdir, pxfgetcwd
 ! pxfgetcwd gives the name and its length; a buffer too short gives ETRUNC
 ! and length 0.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfchown
 ! Giving a file to its own owner and group needs no privilege; giving it to
 ! another user does, and an ordinary user gets EPERM.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfdup, pxfdup2
 ! Two descriptors of one open file share its offset.
 program pxfdup_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfexecv
 ! Run another program in a forked child. The arguments are a CHARACTER
 ! array with a length per element (0: the element less trailing blanks);

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfexecve
 ! The new program gets exactly the environment given, NAME=value strings,
 ! and nothing of the caller's.

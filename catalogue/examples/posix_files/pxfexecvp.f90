@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfexecvp
 ! A program name without a slash is looked for in the directories of PATH.
 program pxfexecvp_example

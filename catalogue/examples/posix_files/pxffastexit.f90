@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffastexit
 ! The way out of a forked child whose exec failed: no Fortran close-down,
 ! so the parent's buffered output is not written a second time.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffcntl
 ! Descriptor flags and record locks. F_GETLK, F_SETLK and F_SETLKW take the
 ! handle of a "flock" record; after F_GETLK, l_type F_UNLCK (2) says that

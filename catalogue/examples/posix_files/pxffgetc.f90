@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffgetc, pxffputc
 ! Copy a file character by character between two Fortran units; IERROR -1
 ! (EEND) ends the loop.

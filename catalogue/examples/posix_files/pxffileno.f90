@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffileno, pxffdopen
 ! From a Fortran unit to its descriptor, and from a descriptor to a unit.
 program pxffileno_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffork, pxfwait, pxfexit
 ! Flush the output before forking, or the child inherits unwritten lines.
 ! pxfexit ends the child through the Fortran run-time library, which writes

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxffseek, pxfftell, pxffflush
 ! Position a unit by bytes. Use an unformatted stream unit: with Flang only
 ! those can be positioned.

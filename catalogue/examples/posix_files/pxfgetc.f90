@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetc, pxfputc
 ! One character from standard input (unit 5) and to standard output
 ! (unit 6); IERROR -1 (EEND) is the end of the input.

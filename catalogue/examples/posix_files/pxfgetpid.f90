@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetpid, pxfgetppid
 ! A forked child's parent id is the parent's process id.
 program pxfgetpid_example

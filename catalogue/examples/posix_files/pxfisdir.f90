@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfisdir, pxfischr, pxfisblk, pxfisreg, pxfisfifo
 ! File-type tests of an st_mode value. The result is INTEGER, -1 for true
 ! and 0 for false: compare it with 0.

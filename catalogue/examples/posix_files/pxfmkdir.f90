@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfmkdir, pxfrmdir
 ! The system's error numbers come back unchanged: EEXIST, ENOTEMPTY ...
 program pxfmkdir_example

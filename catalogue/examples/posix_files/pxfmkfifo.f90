@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfmkfifo
 ! A named pipe; pxfisfifo recognises its st_mode.
 program pxfmkfifo_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfopen, pxfcreat, pxfclose
 ! Open flags and modes are the O_ and S_I constants of kavmor_posix; a
 ! failed open gives descriptor -1 and the system's error number.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfopendir, pxfreaddir, pxfrewinddir, pxfclosedir
 ! List a directory: read entries into a "dirent" record until IERROR 128,
 ! the end of the stream. "." and ".." come too, in the system's order.

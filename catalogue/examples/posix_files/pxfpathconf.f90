@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfpathconf, pxffpathconf
 ! Configurable limits of a file system, by name or by descriptor; the limit
 ! names are the PXF_PC_ constants.

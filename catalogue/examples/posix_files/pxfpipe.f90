@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfpipe
 ! The first descriptor is the read end, the second the write end; once the
 ! write end is closed, a read of the empty pipe gives 0 bytes.

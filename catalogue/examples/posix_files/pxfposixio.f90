@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfposixio
 ! Sets the run-time library's POSIX I/O flag and returns its previous
 ! value; the flag has no effect on gfortran units. A new flag of 0 is

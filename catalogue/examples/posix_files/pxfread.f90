@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfread, pxfwrite, pxflseek
 ! The buffer is raw memory of at least NBYTE bytes; a read of 0 bytes is
 ! the end of the file.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsleep
 ! Sleep whole seconds; the seconds left are non-zero only when a signal
 ! ended the sleep early.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfstat, pxffstat
 ! File status into a "stat" record, by name or by descriptor. Sizes and
 ! times are 64-bit: read them with pxfint8get.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfumask
 ! The mask takes permission bits away from files made afterwards; the call
 ! returns the previous mask, so a second call can restore it.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfunlink, pxflink, pxfrename
 ! A hard link is a second name of one file; st_nlink counts the names.
 program pxfunlink_example

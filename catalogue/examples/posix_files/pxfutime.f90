@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfutime
 ! Set a file's access and modification times from a "utimbuf" record, or
 ! to the current time with a handle of 0. The name ends at its first blank.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfwaitpid, pxfkill
 ! Poll a child with WNOHANG, end it with SIGTERM, and decode its status.
 program pxfwaitpid_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfwifexited, ipxfwexitstatus, pxfwifsignaled, ipxfwtermsig, pxfwifstopped, ipxfwstopsig
 ! Decode wait statuses. Test the kind first: the value functions do not.
 program pxfwifexited_example

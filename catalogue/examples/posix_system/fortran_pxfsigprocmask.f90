@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: fortran_pxfsigprocmask, pxfsigpending
 ! Hold SIGUSR1 back with the signal mask, see it pending, and let it in by
 ! restoring the old mask. The mask routine is called by the name

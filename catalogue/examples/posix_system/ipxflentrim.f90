@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ipxflentrim
 ! The length less trailing blanks; only blanks count, not tabs. The
 ! intrinsic LEN_TRIM does the same.

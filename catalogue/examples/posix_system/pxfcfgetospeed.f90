@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfcfgetospeed, pxfcfgetispeed, pxfcfsetospeed, pxfcfsetispeed
 ! Line speeds are the B constants (codes, not bits per second) kept in a
 ! "termios" record; they reach a terminal only with pxftcsetattr.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfclearenv
 ! Empties the environment of this process, which the programs it starts
 ! later inherit.

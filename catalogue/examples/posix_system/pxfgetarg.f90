@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetarg, ipxfargc
 ! Argument 0 is the program's name, 1 to ipxfargc() the arguments after it.
 program pxfgetarg_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetenv, pxfsetenv
 ! A length of 0 takes the argument less its leading and trailing blanks.
 ! The overwrite flag 0 leaves a variable that is set alone.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetgroups
 ! Ask for the number of supplementary groups first (list size 0), then for
 ! the list; a list too small for them gives EINVAL.

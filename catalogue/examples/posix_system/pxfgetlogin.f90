@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetlogin
 ! The login name belongs to a login terminal; a batch job, a service or a
 ! program with its input from a file may have none.

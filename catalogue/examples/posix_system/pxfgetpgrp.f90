@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetpgrp, pxfsetsid, pxfsetpgid
 ! A forked child starts a session of its own, and so leads a new process
 ! group; as a session leader it may not move to another group.

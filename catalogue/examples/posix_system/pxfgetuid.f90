@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfgetuid, pxfgeteuid, pxfgetgid, pxfgetegid
 ! The real and effective user and group ids; these calls cannot fail.
 program pxfgetuid_example

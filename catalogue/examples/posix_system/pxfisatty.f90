@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfisatty, pxfttyname, pxfctermid
 ! Whether a descriptor is a terminal, and its name when it is. A pipe is
 ! no terminal, so pxfttyname reports ENOTTY.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsetuid, pxfsetgid
 ! Setting one's own ids always works; changing to another user needs
 ! privilege, so a forked child tries it and an ordinary user gets EPERM.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsigaction
 ! A Fortran subroutine as a signal handler: its static handle goes into the
 ! sa_handler component of a "sigaction" record (0 is SIG_DFL, 1 SIG_IGN).

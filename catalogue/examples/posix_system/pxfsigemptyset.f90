@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsigemptyset, pxfsigfillset, pxfsigaddset, pxfsigdelset, pxfsigismember
 ! Signal sets live in "sigset" records. pxfsigismember gives 1 or 0, and
 ! -1 with EINVAL for a number that is no signal.

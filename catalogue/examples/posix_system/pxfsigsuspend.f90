@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsigsuspend
 ! Wait for a signal without a race: block it, do the work that makes it
 ! come, then suspend with a mask that lets it in. The normal return is

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfsysconf
 ! System values by their PXF_SC_ names; a name the system does not know
 ! gives EINVAL and leaves the value alone.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxftcdrain, pxftcflush, pxftcflow, pxftcsendbreak
 ! Line control of a terminal descriptor. On a descriptor that is no
 ! terminal, here a pipe, each call reports ENOTTY.

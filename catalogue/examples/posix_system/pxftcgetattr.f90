@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxftcgetattr, pxftcsetattr
 ! Turn echo off on a terminal and back on, say for a password. Without a
 ! terminal on standard input pxftcgetattr reports ENOTTY.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxftcgetpgrp, pxftcsetpgrp
 ! The foreground process group of a terminal, which job control changes.
 ! A descriptor that is no terminal gives group -1 and ENOTTY.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxftime, pxflocaltime
 ! Seconds since 1970 and their local date and time: seconds, minutes, hours,
 ! day, month, year, day of the week (0 is Sunday), day of the year, and the

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxftimes
 ! Processor times of the process and of its waited-for children, in clock
 ! ticks (PXF_SC_CLK_TCK per second), into a "tms" record.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfucompare
 ! Compares two INTEGER(4) values as unsigned 32-bit numbers, so -1 is the
 ! largest; the difference is that of the 32-bit values.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: pxfuname
 ! The system's names into a "utsname" record, read with pxfstrget.
 program pxfuname_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: abort
 ! Ends the program abnormally (SIGABRT) with a message on standard error,
 ! for a failure the program cannot go on from.

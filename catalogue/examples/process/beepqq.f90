@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: beepqq
 ! Writes the bell character to the C library's standard output; it sounds
 ! when that stream is flushed (here by systemqq, which flushes every unit

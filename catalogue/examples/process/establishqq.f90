@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: establishqq, seterrormodeqq
 ! Registers an error handler with the Fortran run-time library; gfortran's
 ! and Flang's run-times keep it but never call it. seterrormodeqq is

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: exit
 ! Ends the program with an exit status, after the run-time library has
 ! written and closed every unit.

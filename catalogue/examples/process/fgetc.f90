@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: fgetc, fputc, flush
 ! Character I/O on a Fortran unit opened for stream access: fgetc returns
 ! -1 at the end of the file, 22 on an error.

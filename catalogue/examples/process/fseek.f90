@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: fseek, fseeki8, ftell, ftelli8, getpos, getposi8
 ! Positions on a stream unit; the origin is 0 (start), 1 (here) or 2 (end).
 program fseek_example

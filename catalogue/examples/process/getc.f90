@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getc, putc
 ! Single characters from standard input and to standard output.
 program getc_example

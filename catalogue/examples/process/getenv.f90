@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getenv, getenvqq
 ! Reads environment variables. getenv ends the name at its first blank and
 ! reports nothing; getenvqq returns the value's length, 0 when unset.

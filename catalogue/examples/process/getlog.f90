@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getlog, getpid, getuid, getgid
 ! The login name and the process's identity numbers.
 program getlog_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: hostnam, hostnm
 ! The machine's host name; -1 tells that the variable was too short.
 program hostnam_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: runqq
 ! Runs a program with arguments and tells whether it exited with status 0.
 program runqq_example

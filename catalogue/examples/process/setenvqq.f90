@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: setenvqq, scanenv
 ! Sets, lists and removes environment variables of the process.
 program setenvqq_example

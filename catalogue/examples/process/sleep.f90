@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: sleep, sleepqq
 ! Waits whole seconds (sleep) or milliseconds (sleepqq).
 program sleep_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: system, systemqq
 ! Runs shell commands. system returns the command's exit status; systemqq
 ! only whether the shell ran. Output written before the call comes first.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: alarm
 ! A one-shot alarm: the procedure runs once, after the seconds, on the
 ! library's alarm thread (no signal is involved).

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getcontrolfpqq, setcontrolfpqq, scwrqq, lcwrqq
 ! The floating-point control word: read it, change one field, set it back.
 program getcontrolfpqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getstatusfpqq, sswrqq, clearstatusfpqq
 ! The floating-point status word tells which exceptions were raised.
 program getstatusfpqq_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ieee_flags
 ! Rounding direction and raised exceptions of this thread, by name.
 program ieee_flags_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: ieee_handler
 ! Records a handler for an exception and makes it trap ('set'); a trapped
 ! exception calls the handler and then ends the program (status 9), so this

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: matherrqq
 ! The default report of a math-library error, on standard output: the
 ! name, a colon and the error type held in the record's first INTEGER(4).

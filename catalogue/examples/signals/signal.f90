@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: signal, kill
 ! A Fortran subroutine as the handler of a system signal (flag -1); kill
 ! sends the signal, and the handler runs before kill returns here.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: signalqq, raiseqq
 ! A handler for a QQ signal number; its argument comes by value. raiseqq
 ! sends the signal to this process and the handler runs before it returns.

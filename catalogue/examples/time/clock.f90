@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: clock, time2
 program clock_example
   use kavmor_port

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: clockx, gettimeofday, rtc
 ! The wall clock since 1970: in microseconds, as seconds and microseconds,
 ! and in whole seconds.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: date, date4, jdate, jdate4
 ! Today's date as text; date's form depends on the variable's length.
 program date_example

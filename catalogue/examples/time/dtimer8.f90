@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: dtimer8, dclock, timef
 ! REAL(8) timers: dtimer8 the processor time since its previous call (it
 ! shares dtime's snapshot), dclock and timef the wall-clock time.

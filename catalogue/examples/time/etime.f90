@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: etime, dtime
 ! Times a loop twice: etime gives the processor time since the program
 ! started, dtime the time since its previous call.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: fdate, ctime, time
 ! The current date and time as text; ctime's text ends with a newline.
 program fdate_example

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: getdat, getdati2
 ! Today's date as numbers; the generic name getdat takes INTEGER(4) or
 ! INTEGER(2) variables.

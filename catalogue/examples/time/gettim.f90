@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: gettim, gettimi2
 ! The local time of day; the hundredths are truncated, never rounded.
 program gettim_example

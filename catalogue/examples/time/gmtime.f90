@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: gmtime, ltime
 ! Splits a time value into nine fields: seconds, minutes, hours, day,
 ! month from 0, years since 1900, weekday, day of the year, summer time.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: idate4, f_idate4, idate1, idate
 ! Today's date in the traditional forms: idate4 and f_idate4 give 2023 as
 ! 2023 (but 1996-1999 as 96-99), idate1 and idate a two-digit year.

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: itime
 program itime_example
   use kavmor_port

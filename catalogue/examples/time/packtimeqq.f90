@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: packtimeqq, unpacktimeqq
 ! Packs a local date and time into seconds since 1970 and back; a date
 ! outside the INTEGER(4) range packs as -1.

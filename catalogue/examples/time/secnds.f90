@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: secnds, fortran_f_secnds
 ! Seconds since midnight; an earlier result as the base gives the interval.
 program secnds_example

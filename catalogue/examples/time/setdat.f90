@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Example of: setdat, setdati2, settim, settimi2
 ! Setting the clock needs privilege (CAP_SYS_TIME) and changes the whole
 ! machine. This example makes the calls in a child process that has given

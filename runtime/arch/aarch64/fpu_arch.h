@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 64-bit Arm: FPCR (trap enables, rounding mode, flush-to-zero) and FPSR
 // (the cumulative exception flags).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // x86-64: the x87 control and status words and SSE's MXCSR.
 //
 // Writing the control word writes both units, so ordinary SSE code traps on

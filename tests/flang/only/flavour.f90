@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! What a Flang program needs of its own flavour: the routines whose names
 ! Flang's run-time also defines reach the library through the modules even
 ! with Flang's copies linked in (GETARG, IARGC and SLEEP below pull them

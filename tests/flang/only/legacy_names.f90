@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Legacy code without the modules, calling by their plain names routines
 ! that Flang's own run-time defines as well.  GETARG and IARGC (Flang's,
 ! which the library does not define) link Flang's object, with its

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! An alarm procedure with an argument: the library calls it with none, so
 ! the module's alarm refuses it at compile time.
 program wrong_alarm_procedure

@@ -1,3 +1,4 @@
+! SPDX-License-Identifier: MIT
 ! Shared by the Fortran client programs: a named check that ends the
 ! program with ERROR STOP when it fails, the C library's clock and user
 ! database as references, the run-time layer's reader of the recorded
