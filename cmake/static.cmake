@@ -16,6 +16,11 @@
 #   WEAK     exported names that another run-time in the same program may
 #            define as well: the program's definition is then taken
 #   COMPONENT  the install component, "development" by default
+# --force-group-allocation: the inline functions that an unoptimised build
+# leaves out of line come in section groups, which a program's final link
+# would merge with another archive's copy and drop, leaving this object's
+# now-local references to them dangling; resolved here, they are ordinary
+# sections of the one object.
 function(kavmor_static_archive name archive)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT;COMPONENT" "OBJECTS;WEAK")
   set(joined ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_static.o)
@@ -34,7 +39,7 @@ function(kavmor_static_archive name archive)
   endif()
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_LINKER} -r -o ${joined} ${objects} ${arg_SCRIPT}
+    COMMAND ${CMAKE_LINKER} -r --force-group-allocation -o ${joined} ${objects} ${arg_SCRIPT}
     COMMAND ${CMAKE_OBJCOPY} --localize-hidden ${weak} ${joined}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${out}
     COMMAND ${CMAKE_AR} qc ${out} ${joined}

@@ -6,7 +6,7 @@ Usage: run_examples.py --fc COMPILER [--flags "FLAGS"] [--pkg-config PREFIX NAME
                        [--guide] DIR...
 
 Every DIR/*.f90 is compiled with COMPILER, FLAGS and, with --pkg-config, the
---cflags --libs of NAME from PREFIX/lib/pkgconfig, then run in an empty
+--cflags --libs of NAME from PREFIX's pkg-config folder, then run in an empty
 working directory of its own with standard input from /dev/null.  It must
 end with status 0 and print exactly the lines of its "! Output:" block, where
 "..." in a line stands for any text.  The reference's examples also name their
@@ -50,10 +50,20 @@ def main():
     ap.add_argument("dirs", nargs="+")
     args = ap.parse_args()
     flags = shlex.split(args.flags)
+    run_env = None
     if args.pkg_config:
-        env = dict(os.environ, PKG_CONFIG_PATH=str(Path(args.pkg_config[0]) / "lib" / "pkgconfig"))
-        flags += shlex.split(subprocess.run(["pkg-config", "--cflags", "--libs", args.pkg_config[1]],
-                                            env=env, check=True, capture_output=True, text=True).stdout)
+        # The prefix's pkg-config folder wherever its libdir is (lib/, or
+        # lib/<multiarch>/ in a distribution's build); and its libdir for the
+        # programs, which a build without rpaths links without one.
+        prefix, name = Path(args.pkg_config[0]), args.pkg_config[1]
+        pcs = sorted(prefix.glob(f"**/pkgconfig/{name}.pc"))
+        if not pcs:
+            raise SystemExit(f"no {name}.pc below {prefix}")
+        env = dict(os.environ, PKG_CONFIG_PATH=str(pcs[0].parent))
+        pc = lambda *what: subprocess.run(["pkg-config", *what, name], env=env, check=True,
+                                          capture_output=True, text=True).stdout
+        flags += shlex.split(pc("--cflags", "--libs"))
+        run_env = dict(os.environ, LD_LIBRARY_PATH=pc("--variable=libdir").strip())
     sources = [f for d in args.dirs for f in sorted(Path(d).glob("*.f90"))]
     failures = []
     started = time.monotonic()
@@ -77,7 +87,7 @@ def main():
             try:
                 with open(os.devnull) as null:
                     out = subprocess.run([str(exe)], cwd=run, stdin=null, capture_output=True,
-                                         text=True, timeout=30)
+                                         text=True, timeout=30, env=run_env)
             except subprocess.TimeoutExpired:
                 failures.append(f"{name}: still running after 30 s")
                 continue
