@@ -21,6 +21,11 @@
 # would merge with another archive's copy and drop, leaving this object's
 # now-local references to them dangling; resolved here, they are ordinary
 # sections of the one object.
+execute_process(COMMAND ${CMAKE_LINKER} --help OUTPUT_VARIABLE _kv_ld_help ERROR_QUIET)
+set(_kv_ld_groups "")
+if(_kv_ld_help MATCHES "--force-group-allocation")
+  set(_kv_ld_groups --force-group-allocation)
+endif()
 function(kavmor_static_archive name archive)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "SCRIPT;COMPONENT" "OBJECTS;WEAK")
   set(joined ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}_static.o)
@@ -39,7 +44,7 @@ function(kavmor_static_archive name archive)
   endif()
   add_custom_command(
     OUTPUT ${out}
-    COMMAND ${CMAKE_LINKER} -r --force-group-allocation -o ${joined} ${objects} ${arg_SCRIPT}
+    COMMAND ${CMAKE_LINKER} -r ${_kv_ld_groups} -o ${joined} ${objects} ${arg_SCRIPT}
     COMMAND ${CMAKE_OBJCOPY} --localize-hidden ${weak} ${joined}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${out}
     COMMAND ${CMAKE_AR} qc ${out} ${joined}
