@@ -4,27 +4,32 @@
 its first lines ("SPDX-License-Identifier: MIT").  Data (JSON, lists, fuzz
 corpora), prose and generated pictures are not looked at.
 
-Usage: check_spdx.py SOURCE_DIR   (a git checkout: the files git tracks;
-otherwise, as in a release tarball, every file below SOURCE_DIR)."""
-import os
+Usage: check_spdx.py SOURCE_DIR   (a git checkout: the files git tracks.
+Outside one, as in a release tarball, the check is skipped: exit status 77.)"""
 import subprocess
 import sys
 from pathlib import Path
 
 TAG = "SPDX-License-Identifier: MIT"
 ENDINGS = {".cpp", ".h", ".c", ".f90", ".F90", ".py", ".sh", ".cmake", ".in", ".map", ".toml"}
-SKIP_DIRS = ("build", ".git")
 
 
 def candidates(root):
+    """The files git tracks; None outside a git checkout (a release tarball,
+    where builds and installs lie beside the sources)."""
+    git = lambda *what: subprocess.run(["git", *what], cwd=root, capture_output=True, text=True,
+                                       check=True).stdout
     try:
-        out = subprocess.run(["git", "ls-files"], cwd=root, capture_output=True, text=True, check=True)
-        names = out.stdout.split()
+        # Only the top of a work tree: a tarball unpacked inside another
+        # checkout would otherwise list none of its files.
+        if Path(git("rev-parse", "--show-toplevel").strip()).resolve() != root.resolve():
+            return None
+        return list(tracked(root, git("ls-files").split()))
     except (OSError, subprocess.CalledProcessError):
-        names = []
-        for d, dirs, files in os.walk(root):
-            dirs[:] = [x for x in dirs if not x.startswith(SKIP_DIRS)]
-            names += [str(Path(d, f).relative_to(root)) for f in files]
+        return None
+
+
+def tracked(root, names):
     for name in names:
         path = Path(root, name)
         if path.is_symlink() or not path.is_file():
@@ -38,7 +43,11 @@ def candidates(root):
 
 def main():
     root = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    missing = [name for name, path in candidates(root)
+    files = candidates(root)
+    if files is None:
+        print("not a git checkout: skipped")
+        return 77
+    missing = [name for name, path in files
                if TAG not in "\n".join(path.read_text(errors="replace").split("\n")[:3])]
     for name in missing:
         print(f"no '{TAG}' line at the top: {name}")
