@@ -26,12 +26,12 @@ program newunits
                               //trim(cases(i))//'.out', exitstat=st)
     call check(st == 0, 'case '//trim(cases(i))//' ran')
   end do
-  call expect('newunits_command.out', 'a|b|l1|c|d|l1|l2|e|l1|l2|l3|f|')
-  call expect('newunits_command.log', 'l1|l2|l3|')
-  call expect('newunits_fork.out', 'x|child|y|')
-  call expect('newunits_fork.log', 'lx|ly|')
-  call expect('newunits_exec.out', 'e|f|')
-  call expect('newunits_exec.log', 'le|')
+  call check_file_lines('newunits_command.out', 'a|b|l1|c|d|l1|l2|e|l1|l2|l3|f|')
+  call check_file_lines('newunits_command.log', 'l1|l2|l3|')
+  call check_file_lines('newunits_fork.out', 'x|child|y|')
+  call check_file_lines('newunits_fork.log', 'lx|ly|')
+  call check_file_lines('newunits_exec.out', 'e|f|')
+  call check_file_lines('newunits_exec.log', 'le|')
 
 contains
 
@@ -150,20 +150,4 @@ contains
     end do
   end subroutine no_such_units
 
-  ! The file's lines, each followed by '|'.
-  subroutine expect(file, text)
-    character(len=*), intent(in) :: file, text
-    character(len=200) :: got, line
-    integer :: u, ios
-    got = ''
-    open (newunit=u, file=file, status='old', action='read')
-    do
-      read (u, '(a)', iostat=ios) line
-      if (ios /= 0) exit
-      got = trim(got)//trim(adjustl(line))//'|'
-    end do
-    close (u, status='delete')
-    if (got /= text) print '(4a)', file, ': ', trim(got), ' expected '//text
-    call check(got == text, file)
-  end subroutine expect
 end program newunits

@@ -25,12 +25,12 @@ program output_order
                               //trim(cases(i))//'.out', exitstat=st)
     call check(st == 0, 'case '//trim(cases(i))//' ran')
   end do
-  call expect('output_order_command.out', 'a|b|u1|c|d|e|f|g|')
-  call expect('output_order_command.unit', 'u1|')
-  call expect('output_order_fork.out', 'x|child|y|')
-  call expect('output_order_fork.unit', 'ux|uy|')
-  call expect('output_order_exec.out', 'e|f|')
-  call expect('output_order_exec.unit', 'ue|')
+  call check_file_lines('output_order_command.out', 'a|b|u1|c|d|e|f|g|')
+  call check_file_lines('output_order_command.unit', 'u1|')
+  call check_file_lines('output_order_fork.out', 'x|child|y|')
+  call check_file_lines('output_order_fork.unit', 'ux|uy|')
+  call check_file_lines('output_order_exec.out', 'e|f|')
+  call check_file_lines('output_order_exec.unit', 'ue|')
 
 contains
 
@@ -69,20 +69,4 @@ contains
     end select
   end subroutine run_case
 
-  ! The file's lines, each followed by '|'.
-  subroutine expect(file, text)
-    character(len=*), intent(in) :: file, text
-    character(len=200) :: got, line
-    integer :: u, ios
-    got = ''
-    open (newunit=u, file=file, status='old', action='read')
-    do
-      read (u, '(a)', iostat=ios) line
-      if (ios /= 0) exit
-      got = trim(got)//trim(adjustl(line))//'|'
-    end do
-    close (u, status='delete')
-    if (got /= text) print '(4a)', file, ': ', trim(got), ' expected '//text
-    call check(got == text, file)
-  end subroutine expect
 end program output_order

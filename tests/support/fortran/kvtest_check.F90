@@ -9,7 +9,7 @@ module kvtest_check
                                          c_f_pointer
   implicit none
   private
-  public :: check, epoch_seconds, database_login, formatted_byte_position, errsns
+  public :: check, check_file_lines, epoch_seconds, database_login, formatted_byte_position, errsns
 
   ! Whether the compiler's run-time can move a formatted unit to a byte
   ! position.  gfortran's can; Flang's cannot, so with Flang fseek on a
@@ -55,6 +55,24 @@ contains
       error stop 1
     end if
   end subroutine check
+
+  ! A check of a file's lines, each followed by '|' in text (blanks before a
+  ! line dropped); the file is deleted.
+  subroutine check_file_lines(file, text)
+    character(len=*), intent(in) :: file, text
+    character(len=200) :: got, line
+    integer :: u, ios
+    got = ''
+    open (newunit=u, file=file, status='old', action='read')
+    do
+      read (u, '(a)', iostat=ios) line
+      if (ios /= 0) exit
+      got = trim(got)//trim(adjustl(line))//'|'
+    end do
+    close (u, status='delete')
+    if (got /= text) print '(4a)', file, ': ', trim(got), ' expected '//text
+    call check(got == text, file)
+  end subroutine check_file_lines
 
   ! Seconds since 1970 by the C library's real-time clock; -1 if it fails.
   integer(8) function epoch_seconds()
