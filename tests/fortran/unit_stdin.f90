@@ -41,12 +41,12 @@ program unit_stdin
   call execute_command_line(trim(self)//' child '//trim(skip)//' < unit_stdin.in > unit_stdin_file.out', &
                             exitstat=st)
   call check(st == 0, 'run from a file')
-  call expect('unit_stdin_file.out')
+  call check_file_lines('unit_stdin_file.out', trim(expected), keep_blanks=.true.)
   if (gaps) then
     call execute_command_line('cat unit_stdin.in | '//trim(self)//' child | cat > unit_stdin_pipe.out', &
                               exitstat=st)
     call check(st == 0, 'run from a pipe')
-    call expect('unit_stdin_pipe.out')
+    call check_file_lines('unit_stdin_pipe.out', trim(expected), keep_blanks=.true.)
   end if
 
 contains
@@ -137,20 +137,4 @@ contains
       print '(a)', text
     end if
   end subroutine say
-
-  subroutine expect(file)
-    character(len=*), intent(in) :: file
-    character(len=256) :: got, line
-    integer :: v, ios
-    got = ''
-    open (newunit=v, file=file, status='old', action='read')
-    do
-      read (v, '(a)', iostat=ios) line
-      if (ios /= 0) exit
-      got = trim(got)//trim(line)//'|'
-    end do
-    close (v, status='delete')
-    if (got /= expected) print '(a)', 'got:  '//trim(got)
-    call check(got == expected, file)
-  end subroutine expect
 end program unit_stdin

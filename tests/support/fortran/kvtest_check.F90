@@ -57,17 +57,22 @@ contains
   end subroutine check
 
   ! A check of a file's lines, each followed by '|' in text (blanks before a
-  ! line dropped); the file is deleted.
-  subroutine check_file_lines(file, text)
+  ! line dropped, unless keep_blanks); the file is deleted.
+  subroutine check_file_lines(file, text, keep_blanks)
     character(len=*), intent(in) :: file, text
-    character(len=200) :: got, line
+    logical, intent(in), optional :: keep_blanks
+    character(len=256) :: got, line
     integer :: u, ios
+    logical :: keep
+    keep = .false.
+    if (present(keep_blanks)) keep = keep_blanks
     got = ''
     open (newunit=u, file=file, status='old', action='read')
     do
       read (u, '(a)', iostat=ios) line
       if (ios /= 0) exit
-      got = trim(got)//trim(adjustl(line))//'|'
+      if (.not. keep) line = adjustl(line)
+      got = trim(got)//trim(line)//'|'
     end do
     close (u, status='delete')
     if (got /= text) print '(4a)', file, ': ', trim(got), ' expected '//text
