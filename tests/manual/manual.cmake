@@ -31,15 +31,19 @@ else()
   list(APPEND _kv_gf_flags " ${_kv_san} $<JOIN:$<TARGET_OBJECTS:kavmor_sanitizer_options>, >")
 endif()
 string(CONCAT _kv_gf_flags ${_kv_gf_flags})
-foreach(dir ${_kv_manual_dirs})
-  get_filename_component(what ${dir} NAME)
+# One test of the programs of dir with the compiler and flags given; the
+# guide's programs name no routine on their first line.
+function(kavmor_manual_test name dir)
   set(guide "")
-  if(what STREQUAL "guide")
+  if(dir MATCHES "/guide$")
     set(guide --guide)
   endif()
-  add_test(NAME manual.gfortran.${what}
-           COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${CMAKE_Fortran_COMPILER}
-                   --flags "${_kv_gf_flags}" ${guide} ${dir})
+  add_test(NAME ${name} COMMAND Python3::Interpreter ${_kv_run_examples} ${ARGN} ${guide} ${dir})
+endfunction()
+foreach(dir ${_kv_manual_dirs})
+  get_filename_component(what ${dir} NAME)
+  kavmor_manual_test(manual.gfortran.${what} ${dir} --fc ${CMAKE_Fortran_COMPILER}
+                     --flags "${_kv_gf_flags}")
 endforeach()
 
 # Flang: an installed tree, as a user's build sees it through pkg-config,
@@ -66,13 +70,7 @@ foreach(flang ${_kv_manual_flangs})
   list(GET flang 2 pc)
   foreach(dir ${_kv_manual_dirs})
     get_filename_component(what ${dir} NAME)
-    set(guide "")
-    if(what STREQUAL "guide")
-      set(guide --guide)
-    endif()
-    add_test(NAME manual.flang-${rel}.${what}
-             COMMAND Python3::Interpreter ${_kv_run_examples} --fc ${fc}
-                     --pkg-config ${_kv_prefix} ${pc} ${guide} ${dir})
+    kavmor_manual_test(manual.flang-${rel}.${what} ${dir} --fc ${fc} --pkg-config ${_kv_prefix} ${pc})
     set_tests_properties(manual.flang-${rel}.${what} PROPERTIES FIXTURES_REQUIRED kavmor_manual_prefix)
   endforeach()
 endforeach()
